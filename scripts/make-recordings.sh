@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Makes the bundled recordings from recording lists.
+#
+#   make-recordings.sh --out DATA_DIR --cache CACHE_DIR LIST...
+#
+# Each list line is "<mp3 path under the data folder> TAB pinyin TAB <numbered pinyin text>"; lines
+# starting with # are comments, and the first line naming a path wins. The text is spoken by
+# espeak-ng's pinyin voice, the silence around it is trimmed and replaced by a fixed lead-in of
+# 220 ms and tail of 200 ms (syllable chains play from 220 ms to 200 ms before the end, so they start
+# and stop exactly at the voice), and it is encoded with lame. A recording is remade only when its
+# line changed or its file is missing, so a second build is immediate.
+set -euo pipefail
+
+out= cache=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --out) out=$2; shift 2 ;;
+    --cache) cache=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+if [ -z "$out" ] || [ -z "$cache" ] || [ $# -eq 0 ]; then
+  echo "usage: make-recordings.sh --out DATA_DIR --cache CACHE_DIR LIST..." >&2
+  exit 2
+fi
+for tool in espeak-ng sox lame; do
+  command -v "$tool" >/dev/null || { echo "make-recordings.sh: $tool is missing; run scripts/install-deps.sh" >&2; exit 1; }
+done
+mkdir -p "$out" "$cache"
+
+make_one() {
+  local path=$1 voice=$2 text=$3 out=$4 cache=$5
+  local target="$out/$path" stamp="$cache/$path.line" line="$voice	$text"
+  if [ -f "$target" ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$line" ]; then
+    return 0
+  fi
+  if [ "$voice" != pinyin ]; then
+    echo "make-recordings.sh: $path: unknown voice kind '$voice'" >&2
+    return 1
+  fi
+  mkdir -p "$(dirname "$target")" "$(dirname "$stamp")"
+  local work
+  work=$(mktemp -d)
+  # espeak-ng writes the neutral tone as 5; the program's names use 0.
+  local spoken
+  spoken=$(printf '%s' "$text" | sed -E 's/([a-zA-Z])0\b/\15/g')
+  espeak-ng -v cmn-latn-pinyin -w "$work/raw.wav" "$spoken"
+  sox "$work/raw.wav" "$work/trimmed.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse pad 0.22 0.2
+  lame --quiet -m m -V 4 "$work/trimmed.wav" "$work/out.mp3"
+  mv "$work/out.mp3" "$target"
+  printf '%s' "$line" > "$stamp"
+  rm -rf "$work"
+}
+export -f make_one
+
+# The first line of each path, as NUL-separated fields for xargs.
+export RECORDINGS_OUT=$out RECORDINGS_CACHE=$cache
+declare -A seen=()
+cat -- "$@" | while IFS=$'\t' read -r path voice text; do
+  case "$path" in ''|'#'*) continue ;; esac
+  [ -z "${seen[$path]:-}" ] || continue
+  seen[$path]=1
+  printf '%s\0%s\0%s\0' "$path" "$voice" "$text"
+done | xargs -0 -n 3 -P "$(nproc)" bash -c 'set -euo pipefail; make_one "$1" "$2" "$3" "$RECORDINGS_OUT" "$RECORDINGS_CACHE"' _

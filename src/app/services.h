@@ -1,0 +1,21 @@
+#pragma once
+
+namespace platform {
+class CuePlayer;
+class MediaPlayer;
+class MessageBoxes;
+class SystemLanguage;
+} // namespace platform
+
+namespace app {
+
+/// The outside services a window works through; the application owns the real ones, tests pass
+/// recording doubles.
+struct Services {
+    platform::MessageBoxes& messages;
+    platform::MediaPlayer& player;
+    platform::CuePlayer& cues;
+    const platform::SystemLanguage& systemLanguage;
+};
+
+} // namespace app

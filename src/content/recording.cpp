@@ -1,0 +1,20 @@
+#include "recording.h"
+
+#include "platform/mediaplayer.h"
+
+namespace content {
+
+void playRecording(platform::MediaPlayer& player, const QString& path, const PlayOptions& options)
+{
+    if (player.isOpen())
+        player.close();
+    player.setFileName(path);
+    player.open();
+    if (options.start)
+        player.setStartPosition(*options.start);
+    if (options.end)
+        player.setEndPosition(*options.end);
+    player.play();
+}
+
+} // namespace content
