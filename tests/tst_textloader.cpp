@@ -126,6 +126,37 @@ private slots:
         QCOMPARE(content::toCrLf(text), expected);
     }
 
+    void lineBreaksAtEveryPosition_data()
+    {
+        // The scan tests many characters at a time: breaks at every offset, including the edges of
+        // those blocks, must come out as a plain character-by-character conversion gives them.
+        QTest::addColumn<QString>("text");
+        const QString crlfText = QStringLiteral("中文 abc\r\n").repeated(9);
+        for (const QString& lineBreak : {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\u2028"),
+                                         QStringLiteral("\r\n"), QStringLiteral("\n\r")}) {
+            for (int at = 0; at <= crlfText.size(); ++at) {
+                QTest::addRow("%s at %d", qPrintable(lineBreak.toUtf8().toPercentEncoding()), at)
+                    << QString(crlfText).insert(at, lineBreak);
+            }
+        }
+    }
+    void lineBreaksAtEveryPosition()
+    {
+        QFETCH(QString, text);
+        QString expected;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == u'\r' || c == u'\n' || c == QChar(0x2028)) {
+                expected += QStringLiteral("\r\n");
+                if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                    ++i;
+            } else {
+                expected += c;
+            }
+        }
+        QCOMPARE(content::toCrLf(text), expected);
+    }
+
     void plainFileLoadsEitherEncoding()
     {
         const QString path = fixtures::writeFile(m_dir->path(), QStringLiteral("p.txt"),

@@ -4,80 +4,135 @@
 #include "core/error.h"
 #include "tmystream.h"
 
-#include <QStringDecoder>
+#include <QSysInfo>
+
+#include <bit>
+#include <span>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace content {
 
-RawText readRawText(ByteStream& stream)
+namespace {
+
+bool isBreak(char16_t c)
 {
-    const qint64 size = stream.size() - stream.position();
-    RawText raw;
-    raw.mark.resize(2);
-    const qint64 markRead = stream.read(raw.mark.data(), 2);
-    const auto b0 = markRead == 2 ? static_cast<unsigned char>(raw.mark[0]) : 0;
-    const auto b1 = markRead == 2 ? static_cast<unsigned char>(raw.mark[1]) : 0;
-    if (b0 == 0xFF && b1 == 0xFE) {
-        raw.kind = TextKind::Utf16LittleEndian;
-    } else if (b0 == 0xFE && b1 == 0xFF) {
-        raw.kind = TextKind::Utf16BigEndian;
-    } else {
-        raw.mark.clear();
-        stream.seek(stream.position() - markRead);
-    }
-    raw.body.resize(size - raw.mark.size());
-    raw.body.resize(stream.read(raw.body.data(), raw.body.size()));
-    return raw;
+    return c == u'\r' || c == u'\n' || c == u'\x2028';
 }
 
-QString decodeRawText(const RawText& raw)
+// The position of the first line break at or after `from`, or `size`. Texts hold megabytes and a
+// break every few dozen characters, so sixteen characters are tested at a time where SSE2 exists.
+qsizetype nextBreak(const char16_t* text, qsizetype from, qsizetype size)
 {
-    const qsizetype units = raw.body.size() / 2;
-    switch (raw.kind) {
-    case TextKind::EightBit:
-        return core::decodeCodePage(raw.body);
-    case TextKind::Utf16LittleEndian:
-        return QStringDecoder(QStringDecoder::Utf16LE).decode(QByteArrayView(raw.body).first(units * 2));
-    case TextKind::Utf16BigEndian:
-        return QStringDecoder(QStringDecoder::Utf16BE).decode(QByteArrayView(raw.body).first(units * 2));
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i ls = _mm_set1_epi16(short(u'\x2028'));
+    const auto breaksIn = [&](qsizetype at) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)),
+                            _mm_cmpeq_epi16(chars, ls));
+    };
+    for (; from + 16 <= size; from += 16) {
+        // Sixteen characters per test: a break every few dozen characters is the common case.
+        const int mask = _mm_movemask_epi8(_mm_packs_epi16(breaksIn(from), breaksIn(from + 8)));
+        if (mask)
+            return from + std::countr_zero(unsigned(mask));
     }
-    return {};
+#endif
+    for (; from < size; ++from) {
+        if (isBreak(text[from]))
+            return from;
+    }
+    return size;
 }
 
-QString toCrLf(QStringView text)
+bool isCrLfAt(const char16_t* text, qsizetype at, qsizetype size)
 {
-    QString result(text.size() + text.size() / 8 + 2, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(result.data());
-    char16_t* begin = out;
-    const char16_t* in = text.utf16();
-    const char16_t* const end = in + text.size();
-    while (in != end) {
-        const char16_t c = *in++;
-        if (c > u'\r' && c != u'\x2028') {
-            *out++ = c;
-            continue;
-        }
-        if (c == u'\r' || c == u'\n' || c == u'\x2028') {
-            if (c == u'\r' && in != end && *in == u'\n')
-                ++in;
-            const qsizetype written = out - begin;
-            if (written + 2 + (end - in) > result.size()) {
-                result.resize(written + 2 + (end - in) * 2);
-                begin = reinterpret_cast<char16_t*>(result.data());
-                out = begin + written;
-            }
-            *out++ = u'\r';
-            *out++ = u'\n';
-            continue;
-        }
-        *out++ = c;
+    return text[at] == u'\r' && at + 1 < size && text[at + 1] == u'\n';
+}
+
+// Whether every break of the text is already CR LF: no LF without a CR before it, no CR without an
+// LF after it, no U+2028. Real data is stored this way, so this one branch-free pass is usually all
+// the loader does.
+bool hasOnlyCrLf(const char16_t* text, qsizetype size)
+{
+    qsizetype i = 1;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i ls = _mm_set1_epi16(short(u'\x2028'));
+    __m128i bad = _mm_setzero_si128();
+    const auto loneBreaks = [&](qsizetype at) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at - 1));
+        // Exactly one of "this is LF" and "the one before is CR" marks a lone break.
+        return _mm_or_si128(_mm_xor_si128(_mm_cmpeq_epi16(chars, lf), _mm_cmpeq_epi16(before, cr)),
+                            _mm_cmpeq_epi16(chars, ls));
+    };
+    for (; i + 32 <= size; i += 32) {
+        bad = _mm_or_si128(bad, _mm_or_si128(_mm_or_si128(loneBreaks(i), loneBreaks(i + 8)),
+                                             _mm_or_si128(loneBreaks(i + 16), loneBreaks(i + 24))));
     }
-    result.truncate(out - begin);
+    for (; i + 8 <= size; i += 8)
+        bad = _mm_or_si128(bad, loneBreaks(i));
+    if (_mm_movemask_epi8(bad))
+        return false;
+#endif
+    for (; i < size; ++i) {
+        if ((text[i] == u'\n') != (text[i - 1] == u'\r') || text[i] == u'\x2028')
+            return false;
+    }
+    // The first character has nothing before it; the last must not be a CR waiting for its LF.
+    return size == 0 || (text[0] != u'\n' && text[0] != u'\x2028' && text[size - 1] != u'\r');
+}
+
+} // namespace
+
+QString toCrLf(QString text)
+{
+    const auto* in = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    if (hasOnlyCrLf(in, size))
+        return text;
+
+    qsizetype at = nextBreak(in, 0, size);
+    QString result;
+    result.reserve(size + size / 16);
+    result.append(QStringView(in, at));
+    while (at < size) {
+        result.append(QStringLiteral("\r\n"));
+        const qsizetype next = at + (isCrLfAt(in, at, size) ? 2 : 1);
+        at = nextBreak(in, next, size);
+        result.append(QStringView(in + next, at - next));
+    }
     return result;
 }
 
 QString loadText(ByteStream& stream)
 {
-    return toCrLf(decodeRawText(readRawText(stream)));
+    const qint64 size = stream.size() - stream.position();
+    unsigned char mark[2] = {0, 0};
+    const qint64 markRead = stream.read(reinterpret_cast<char*>(mark), 2);
+    const bool littleEndian = markRead == 2 && mark[0] == 0xFF && mark[1] == 0xFE;
+    const bool bigEndian = markRead == 2 && mark[0] == 0xFE && mark[1] == 0xFF;
+    if (!littleEndian && !bigEndian) {
+        stream.seek(stream.position() - markRead);
+        QByteArray bytes(size, Qt::Uninitialized);
+        bytes.truncate(stream.read(bytes.data(), size));
+        return toCrLf(core::decodeCodePage(bytes));
+    }
+
+    // The code units are read straight into the text; a trailing odd byte is no unit and is dropped.
+    QString text((size - 2) / 2, Qt::Uninitialized);
+    auto* units = reinterpret_cast<char16_t*>(text.data());
+    text.truncate(stream.read(reinterpret_cast<char*>(units), text.size() * 2) / 2);
+    if (bigEndian != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
+        for (char16_t& unit : std::span(units, size_t(text.size())))
+            unit = char16_t((unit << 8) | (unit >> 8));
+    }
+    return toCrLf(std::move(text));
 }
 
 QString loadFile(const QString& path)

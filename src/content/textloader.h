@@ -9,29 +9,13 @@
 
 namespace content {
 
-/// How a stored text is encoded: 8-bit without a mark, or UTF-16 after a byte-order mark.
-enum class TextKind { EightBit, Utf16LittleEndian, Utf16BigEndian };
-
-/// The bytes of a stored text as read, before decoding: the mark (empty for 8-bit text) and the body.
-struct RawText {
-    TextKind kind = TextKind::EightBit;
-    QByteArray mark;
-    QByteArray body;
-};
-
-/// Reads the rest of `stream` with at most three read requests: two bytes; if they are a UTF-16 mark
-/// (FF FE or FE FF), the rest in one request; otherwise back to the start and everything in one.
-/// Throws core::Error when a read fails.
-RawText readRawText(ByteStream& stream);
-
-/// Returns the text of `raw`: UTF-16 of either byte order (a trailing odd byte is dropped), or 8-bit
-/// text in the program's code page. Line breaks are left as stored.
-QString decodeRawText(const RawText& raw);
-
 /// Returns `text` with every line break (CR, LF, CR LF, U+2028) written as CR LF.
-QString toCrLf(QStringView text);
+QString toCrLf(QString text);
 
-/// The text loader: reads the rest of `stream` as a text with CR LF line breaks.
+/// The text loader: reads the rest of `stream` as a text with CR LF line breaks, with at most three
+/// read requests: two bytes; if they are a UTF-16 mark (FF FE or FE FF), the rest in one request
+/// (a trailing odd byte is dropped); otherwise back to the start and everything in one request as
+/// 8-bit text in the program's code page. Throws core::Error when a read fails.
 QString loadText(ByteStream& stream);
 
 /// Loads the plain text file at the native path `path`. Throws core::Error with the system error

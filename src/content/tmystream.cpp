@@ -46,14 +46,33 @@ void shiftBytes(char* bytes, qint64 count, const QByteArray& key, bool unscrambl
     }
 }
 
+namespace {
+
+bool startsWithMark(const QByteArray& bytes)
+{
+    return bytes.startsWith(QByteArrayView("\xFF\xFE", 2)) || bytes.startsWith(QByteArrayView("\xFE\xFF", 2));
+}
+
+} // namespace
+
 QByteArray scramble(QByteArray plain, const QByteArray& key)
 {
-    const bool marked = plain.size() >= 2
-        && ((plain[0] == '\xFF' && plain[1] == '\xFE') || (plain[0] == '\xFE' && plain[1] == '\xFF'));
-    const qint64 markSize = marked ? 2 : 0;
+    const qint64 markSize = startsWithMark(plain) ? 2 : 0;
     shiftBytes(plain.data(), markSize, key, false);
     shiftBytes(plain.data() + markSize, plain.size() - markSize, key, false);
     return plain;
+}
+
+QByteArray unscramble(QByteArray stored, const QByteArray& key)
+{
+    // The loader's first request: two bytes keyed from index 0. A mark keeps them and the body is
+    // keyed from 0 again; otherwise the whole file is read again from index 0.
+    QByteArray head = stored.first(std::min<qsizetype>(2, stored.size()));
+    shiftBytes(head.data(), head.size(), key, true);
+    const qint64 markSize = head.size() == 2 && startsWithMark(head) ? 2 : 0;
+    shiftBytes(stored.data(), markSize, key, true);
+    shiftBytes(stored.data() + markSize, stored.size() - markSize, key, true);
+    return stored;
 }
 
 } // namespace content

@@ -32,4 +32,8 @@ void shiftBytes(char* bytes, qint64 count, const QByteArray& key, bool unscrambl
 /// from index 0 at its first byte. Reading the result through a Tmystream gives `plain` back.
 QByteArray scramble(QByteArray plain, const QByteArray& key);
 
+/// Returns the plain bytes of a scrambled file's `stored` bytes, mark included: the bytes a
+/// Tmystream reads in the text loader's requests (the inverse of scramble()).
+QByteArray unscramble(QByteArray stored, const QByteArray& key);
+
 } // namespace content

@@ -4,7 +4,6 @@
 //   pelorin-data unscramble --key general|hsk [--option-ini FILE] IN OUT
 
 #include "content/datakeys.h"
-#include "content/textloader.h"
 #include "content/tmystream.h"
 #include "core/error.h"
 #include "core/inifile.h"
@@ -30,14 +29,6 @@ void writeOutput(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw core::Error(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
-}
-
-// The bytes a Tmystream reads from the file at `path`, mark included: the program's own reader.
-QByteArray unscrambledBytes(const QString& path, const QByteArray& key)
-{
-    content::Tmystream stream(path, key);
-    const content::RawText raw = content::readRawText(stream);
-    return raw.mark + raw.body;
 }
 
 int run(const QStringList& arguments)
@@ -84,7 +75,8 @@ int run(const QStringList& arguments)
             throw core::Error(QStringLiteral("The %1 key is empty.").arg(keyName));
         const QString& in = positional[1];
         const QString& out = positional[2];
-        writeOutput(out, command == u"scramble" ? content::scramble(readInput(in), key) : unscrambledBytes(in, key));
+        writeOutput(out, command == u"scramble" ? content::scramble(readInput(in), key)
+                                                 : content::unscramble(readInput(in), key));
     } catch (const core::Error& error) {
         err << "pelorin-data: " << error.text() << '\n';
         return 1;
