@@ -18,7 +18,10 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(platform::ApplicationTitle));
-    setStyleSheet(QStringLiteral("TForm1 { background: white; }"));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
     yy = new QLineEdit(this);
     yy->setObjectName(QStringLiteral("yy"));
     yy->hide();

@@ -35,7 +35,6 @@ qsizetype nextBreak(const char16_t* text, qsizetype from, qsizetype size)
                             _mm_cmpeq_epi16(chars, ls));
     };
     for (; from + 16 <= size; from += 16) {
-        // Sixteen characters per test: a break every few dozen characters is the common case.
         const int mask = _mm_movemask_epi8(_mm_packs_epi16(breaksIn(from), breaksIn(from + 8)));
         if (mask)
             return from + std::countr_zero(unsigned(mask));

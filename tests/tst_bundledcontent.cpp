@@ -1,0 +1,54 @@
+#include "content/datakeys.h"
+#include "content/datatexts.h"
+#include "core/programfolder.h"
+#include "platform/mpg123decoder.h"
+
+#include <QtTest>
+
+// The content the build puts beside the program: it must load with the program's own keys, and every
+// recording its lists name must be there and play.
+class TestBundledContent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dataTextsLoad()
+    {
+        content::DataTexts texts;
+        texts.load(core::ProgramFolder(QStringLiteral(PELORIN_BIN_DIR)), content::DataKeys::builtIn());
+        for (const QString* text : {&texts.txt_py, &texts.txt_ws, &texts.txt_hzjm, &texts.txt_cs, &texts.txt_3500,
+                                    &texts.txt_dyjm, &texts.txt_dictjm}) {
+            QVERIFY(!text->isEmpty());
+            QVERIFY2(!text->contains(QChar::ReplacementCharacter), qPrintable(text->left(40)));
+        }
+        // Scrambled texts that unscramble wrongly do not read as Chinese.
+        QVERIFY(texts.txt_py.contains(u"中zhōng"));
+        QVERIFY(texts.txt_dictjm.contains(u"中国"));
+        QVERIFY(!texts.cardCategories.isEmpty());
+        QVERIFY(!texts.fruitCards.isEmpty());
+    }
+
+    void recordingsPlay_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir lists(QStringLiteral(PELORIN_SOURCE_DIR "/runtime/recordings"));
+        for (const QString& name : lists.entryList({QStringLiteral("*.tsv")})) {
+            QFile list(lists.filePath(name));
+            QVERIFY(list.open(QIODevice::ReadOnly));
+            while (!list.atEnd()) {
+                const QString line = QString::fromUtf8(list.readLine()).trimmed();
+                if (!line.isEmpty() && !line.startsWith(u'#'))
+                    QTest::newRow(qPrintable(line.section(u'\t', 0, 0))) << line.section(u'\t', 0, 0);
+            }
+        }
+    }
+    void recordingsPlay()
+    {
+        QFETCH(QString, path);
+        const platform::Mpg123Decoder recording(QStringLiteral(PELORIN_BIN_DIR "/data/") + path);
+        // A spoken syllable lies between the 220 ms lead-in and the 200 ms tail.
+        QVERIFY2(recording.lengthMs() > 420 + 100, qPrintable(QString::number(recording.lengthMs())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBundledContent)
+#include "tst_bundledcontent.moc"
