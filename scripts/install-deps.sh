@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev libgl-dev
-  qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
+  qt6-qpa-plugins
   libmpg123-dev
   espeak-ng lame sox
   pulseaudio pulseaudio-utils
