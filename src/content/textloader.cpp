@@ -53,8 +53,8 @@ bool isCrLfAt(const char16_t* text, qsizetype at, qsizetype size)
 }
 
 // Whether every break of the text is already CR LF: no LF without a CR before it, no CR without an
-// LF after it, no U+2028. Real data is stored this way, so this one branch-free pass is usually all
-// the loader does.
+// LF after it, no U+2028. Real data is stored this way, so this one pass is usually all the loader
+// does.
 bool hasOnlyCrLf(const char16_t* text, qsizetype size)
 {
     qsizetype i = 1;
@@ -71,8 +71,10 @@ bool hasOnlyCrLf(const char16_t* text, qsizetype size)
                             _mm_cmpeq_epi16(chars, ls));
     };
     for (; i + 32 <= size; i += 32) {
-        bad = _mm_or_si128(bad, _mm_or_si128(_mm_or_si128(loneBreaks(i), loneBreaks(i + 8)),
-                                             _mm_or_si128(loneBreaks(i + 16), loneBreaks(i + 24))));
+        bad = _mm_or_si128(_mm_or_si128(loneBreaks(i), loneBreaks(i + 8)),
+                           _mm_or_si128(loneBreaks(i + 16), loneBreaks(i + 24)));
+        if (_mm_movemask_epi8(bad))
+            return false;
     }
     for (; i + 8 <= size; i += 8)
         bad = _mm_or_si128(bad, loneBreaks(i));
