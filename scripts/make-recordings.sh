@@ -8,7 +8,7 @@
 # espeak-ng's pinyin voice, the silence around it is trimmed and replaced by a fixed lead-in of
 # 220 ms and tail of 200 ms (syllable chains play from 220 ms to 200 ms before the end, so they start
 # and stop exactly at the voice), and it is encoded with lame. A recording is remade only when its
-# line changed or its file is missing, so a second build is immediate.
+# line or this script changed, or its file is missing, so a second build is immediate.
 set -euo pipefail
 
 out= cache=
@@ -30,7 +30,7 @@ mkdir -p "$out" "$cache"
 
 make_one() {
   local path=$1 voice=$2 text=$3 out=$4 cache=$5
-  local target="$out/$path" stamp="$cache/$path.line" line="$voice	$text"
+  local target="$out/$path" stamp="$cache/$path.line" line="$RECORDINGS_RECIPE	$voice	$text"
   if [ -f "$target" ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$line" ]; then
     return 0
   fi
@@ -55,6 +55,8 @@ export -f make_one
 
 # The first line of each path, as NUL-separated fields for xargs.
 export RECORDINGS_OUT=$out RECORDINGS_CACHE=$cache
+RECORDINGS_RECIPE=$(sha1sum "$0" | cut -c1-12)
+export RECORDINGS_RECIPE
 declare -A seen=()
 cat -- "$@" | while IFS=$'\t' read -r path voice text; do
   case "$path" in ''|'#'*) continue ;; esac

@@ -45,8 +45,8 @@ private slots:
     {
         QFETCH(QString, path);
         const platform::Mpg123Decoder recording(QStringLiteral(PELORIN_BIN_DIR "/data/") + path);
-        // A spoken syllable lies between the 220 ms lead-in and the 200 ms tail.
-        QVERIFY2(recording.lengthMs() > 420 + 100, qPrintable(QString::number(recording.lengthMs())));
+        // A spoken syllable (a neutral tone is short) lies between the 220 ms lead-in and the 200 ms tail.
+        QVERIFY2(recording.lengthMs() > 420 + 50, qPrintable(QString::number(recording.lengthMs())));
     }
 };
 
