@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+namespace shell {
+
+/// A module entry of the menu column: a picture and a caption label under it in a level panel.
+struct MenuEntry {
+    int panel;             ///< 0 beginner, 1 intermediate, 2 advanced
+    const char* picture;   ///< the picture control
+    const char* label;     ///< the caption label
+    const char* caption;   ///< the caption at design time
+    const char* code;      ///< the hover code
+    const char* normal;    ///< picture name at rest
+    const char* hover;     ///< picture name under the pointer (and while selected)
+    int arrowTop;          ///< the panel arrow's top when this entry is selected
+    const char* page;      ///< the caption of its page of Notebook1
+    int hintIndex;
+    const char* englishHint;
+    QRect pictureBox;      ///< inside the panel
+    QRect labelBox;        ///< inside the panel
+};
+
+/// A tool button of the bottom bar.
+struct ToolButton {
+    const char* name;
+    const char* code;
+    const char* normal;
+    const char* hover;
+    int hintIndex;
+    const char* englishHint;
+    const char* japaneseEnglishHint; ///< the English text shown with the Japanese setting, if another
+    int left;
+};
+
+/// A level bar with its caption, its panel and the panel arrow.
+struct LevelBar {
+    const char* bar;
+    const char* label;
+    const char* caption;
+    const char* panel;
+    QRect panelBox;
+    const char* arrow;
+    int arrowLeft;
+    int defaultEntry; ///< index into menuEntries()
+};
+
+/// The thirteen module entries, panel by panel in the order the panels show them.
+const QList<MenuEntry>& menuEntries();
+/// The six tool buttons of the bottom bar, left to right.
+const QList<ToolButton>& toolButtons();
+/// The three level bars: beginner, intermediate, advanced.
+const QList<LevelBar>& levelBars();
+
+/// Returns the index of the entry whose picture or label control is `control`, or -1.
+int entryIndexOf(const QString& control);
+
+} // namespace shell

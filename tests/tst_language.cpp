@@ -1,0 +1,134 @@
+#include "core/error.h"
+#include "core/programfolder.h"
+#include "language/languagechoice.h"
+#include "language/languagefile.h"
+#include "support/fixtures.h"
+
+#include <QtTest>
+
+using namespace language;
+Q_DECLARE_METATYPE(language::Operation)
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void caption_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("caption");
+        QTest::newRow("no space after =") << "lbl_hint.Caption =Hello\r\n" << "lbl_hint" << QVariant("Hello");
+        QTest::newRow("a space stays") << "lbl_hint.Caption = Hello \r\n" << "lbl_hint" << QVariant(" Hello ");
+        QTest::newRow("empty") << "lbl_hint.Caption =\r\nx" << "lbl_hint" << QVariant("");
+        QTest::newRow("first of two wins") << "TntLabel4.Caption =A\r\n[x]\r\nTntLabel4.Caption =B\r\n"
+                                           << "TntLabel4" << QVariant("A");
+        QTest::newRow("anywhere in a line") << "; note TntLabel4.Caption =C\r\n" << "TntLabel4" << QVariant("C");
+        QTest::newRow("last line without a break") << "a\r\nlbl_cj.Caption =Beginner" << "lbl_cj"
+                                                    << QVariant("Beginner");
+        QTest::newRow("no space before = does not match") << "lbl_cj.Caption=X\r\n" << "lbl_cj" << QVariant();
+        QTest::newRow("case matters") << "lbl_cj.caption =X\r\n" << "lbl_cj" << QVariant();
+        QTest::newRow("missing") << "lbl_zj.Caption =X\r\n" << "lbl_cj" << QVariant();
+        QTest::newRow("equals inside the caption") << "a.Caption =x = y\r\n" << "a" << QVariant("x = y");
+    }
+    void caption()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QVariant, caption);
+        const std::optional<QString> found = LanguageFile(text).caption(name);
+        QCOMPARE(found.has_value(), caption.isValid());
+        if (found)
+            QCOMPARE(*found, caption.toString());
+    }
+
+    void loadsByNameWithoutRegardToCase()
+    {
+        QTemporaryDir dir;
+        fixtures::writeFile(dir.path(), "language/english.ini", fixtures::utf16le("lbl_cj.Caption =Beginner\n"));
+        const LanguageFile file = LanguageFile::load(core::ProgramFolder(dir.path()), "English");
+        QCOMPARE(file.caption("lbl_cj").value_or(QString()), QStringLiteral("Beginner"));
+        QVERIFY_THROWS_EXCEPTION(core::Error, LanguageFile::load(core::ProgramFolder(dir.path()), "Japanese"));
+    }
+
+    void startupChoice_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<int>("combo");
+        QTest::newRow("automatic, Taiwan") << "0" << 1028 << Operation::TraditionalChinese << 2;
+        QTest::newRow("automatic, PRC") << "0" << 2052 << Operation::SimplifiedChinese << 1;
+        QTest::newRow("automatic, Japan gives English") << "0" << 1041 << Operation::English << 0;
+        QTest::newRow("Japanese") << "1" << 1033 << Operation::Japanese << 3;
+        QTest::newRow("Simplified") << "2" << 1033 << Operation::SimplifiedChinese << 1;
+        QTest::newRow("English") << "3" << 2052 << Operation::English << 0;
+        QTest::newRow("Traditional") << "4" << 1033 << Operation::TraditionalChinese << 2;
+        QTest::newRow("another number") << "7" << 2052 << Operation::None << 0;
+    }
+    void startupChoice()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, system);
+        QFETCH(Operation, operation);
+        QFETCH(int, combo);
+        const StartupChoice choice = language::startupChoice(code, system);
+        QCOMPARE(choice.operation, operation);
+        QCOMPARE(choice.comboIndex, combo);
+    }
+
+    void codeThatIsNoNumberIsAnError()
+    {
+        try {
+            language::startupChoice("abc", 1033);
+            QFAIL("no error");
+        } catch (const core::Error& error) {
+            QCOMPARE(error.text(), QStringLiteral("'abc' is not a valid integer value"));
+        }
+    }
+
+    void comboChoices()
+    {
+        QCOMPARE(comboChoice(0).code, QStringLiteral("3"));
+        QCOMPARE(comboChoice(1).code, QStringLiteral("2"));
+        QCOMPARE(comboChoice(2).code, QStringLiteral("4"));
+        QCOMPARE(comboChoice(3).code, QStringLiteral("1"));
+        QCOMPARE(comboChoice(3).operation, Operation::Japanese);
+    }
+
+    void dialogLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("title");
+        QTest::newRow("automatic, Taiwan") << 0 << 1028 << "Traditional Chinese" << 1;
+        QTest::newRow("automatic, PRC") << 0 << 2052 << "Simplified Chinese" << 0;
+        QTest::newRow("automatic, Japan") << 0 << 1041 << "Japanese" << 0;
+        QTest::newRow("automatic, other") << 0 << 1033 << "English" << 2;
+        QTest::newRow("Japanese") << 1 << 2052 << "Japanese" << 2;
+        QTest::newRow("Simplified") << 2 << 1033 << "Simplified Chinese" << 0;
+        QTest::newRow("English") << 3 << 1028 << "English" << 2;
+        QTest::newRow("Traditional") << 4 << 1033 << "Traditional Chinese" << 1;
+        QTest::newRow("another number") << 9 << 1033 << "" << -1;
+    }
+    void dialogLanguage()
+    {
+        QFETCH(int, code);
+        QFETCH(int, system);
+        QFETCH(QString, name);
+        QFETCH(int, title);
+        QCOMPARE(dialogLanguageName(code, system), name);
+        QCOMPARE(optionsTitleEntry(code, system), title);
+    }
+
+    void quitQuestionFollowsTheSystemLanguage()
+    {
+        QCOMPARE(quitQuestion(1028), QStringLiteral("你确信要退出吗??"));
+        QCOMPARE(quitQuestion(2052), QStringLiteral("你确信要退出吗?"));
+        QCOMPARE(quitQuestion(1041), QStringLiteral("Are you sure you want to quit?"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLanguage)
+#include "tst_language.moc"
