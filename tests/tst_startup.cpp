@@ -33,6 +33,7 @@ private slots:
         m_dir.emplace();
         m_boxes.shown.clear();
         fixtures::writeDataTree(m_dir->path(), content::DataKeys::builtIn());
+        fixtures::copyLanguageFiles(m_dir->path());
     }
 
     void withoutSettingsFileTheDefaultsApply()

@@ -6,7 +6,11 @@
 #include "platform/soundeffectcueplayer.h"
 #include "platform/systemlanguage.h"
 #include "platform/widgetmessageboxes.h"
+#include "fonts.h"
 #include "tform1.h"
+#include "tsplash.h"
+
+#include <QTimer>
 
 namespace app {
 
@@ -25,15 +29,22 @@ Application::Application(int& argc, char** argv)
     , m_errorBoxes(&m_services->messages)
 {
     setApplicationName(QString::fromUtf16(platform::ApplicationTitle));
+    installFontSubstitutions();
 }
 
 Application::~Application() = default;
 
 void Application::start()
 {
-    m_mainWindow = std::make_unique<TForm1>(core::ProgramFolder::ofApplication(), m_services->view());
+    const core::ProgramFolder folder = core::ProgramFolder::ofApplication();
+    // The splash fades in while the main window is made, and closes once it has faded in.
+    auto* splash = new Tsplash(folder);
+    splash->showFading();
+    QTimer::singleShot(1000, splash, &QWidget::close);
+    m_mainWindow = std::make_unique<TForm1>(folder, m_services->view());
     m_services->messages.setParentWindow(m_mainWindow.get());
-    m_mainWindow->show();
+    m_mainWindow->showMaximisedWindow();
+    splash->raise();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -3,36 +3,129 @@
 #include "automation.h"
 #include "content/datakeys.h"
 #include "core/error.h"
+#include "language/captions.h"
+#include "language/languagefile.h"
+#include "pageset.h"
+#include "platform/cueplayer.h"
 #include "platform/messageboxes.h"
+#include "platform/systemlanguage.h"
+#include "shell/hints.h"
+#include "shell/layoutrule.h"
+#include "shell/menucolumn.h"
+#include "tntoption.h"
+#include "widgets/mouse.h"
+#include "widgets/picturebox.h"
+#include "widgets/widgetboxes.h"
+#include "windowchrome.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
 
 namespace app {
 
+namespace {
+
+template <typename Control>
+Control* hidden(const char* name, QWidget* window)
+{
+    auto* control = new Control(window);
+    control->setObjectName(QString::fromLatin1(name));
+    control->hide();
+    return control;
+}
+
+QLabel* hiddenLabel(const char* name, const QString& caption, QWidget* window)
+{
+    QLabel* label = hidden<QLabel>(name, window);
+    label->setText(caption);
+    return label;
+}
+
+} // namespace
+
 TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_folder(std::move(folder))
     , m_services(services)
+    , m_navigation([this] { return yy->text(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(platform::ApplicationTitle));
+    setFont(QFont(QStringLiteral("MS Sans Serif")));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
-    yy = new QLineEdit(this);
-    yy->setObjectName(QStringLiteral("yy"));
-    yy->hide();
-    lbl_ver = new QLabel(this);
-    lbl_ver->setObjectName(QStringLiteral("lbl_ver"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lbl_ver, 0, Qt::AlignRight | Qt::AlignBottom);
     resize(1016, 709);
 
+    m_chrome = new WindowChrome(this, [this] { return askToQuit(); });
+    m_pages = new PageSet(this);
+    m_menu = new shell::MenuColumn(this, m_navigation);
+
+    yy = hidden<QLineEdit>("yy", this);
+    hiddenLabel("pinyinv", QStringLiteral("ü"), this);
+    hiddenLabel("u3", QStringLiteral("ǔ"), this);
+    hiddenLabel("ue4", QStringLiteral("ūè"), this);
+    hidden<QPlainTextEdit>("TntMemo13", this)->resize(766, 89);
+    hidden<QListWidget>("hint_ch", this)->addItems(shell::simplifiedHints());
+    hidden<QListWidget>("hint_eng", this)->addItems(shell::traditionalHints());
+    hidden<QPlainTextEdit>("memlang", this);
+    hidden<QPlainTextEdit>("langbak", this);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(582, 12, 113, 24);
+    QFont boxFont(QStringLiteral("MS Song"));
+    boxFont.setPixelSize(16);
+    ComboBox1->setFont(boxFont);
+    ComboBox1->addItems({QStringLiteral("English"), QStringLiteral("简体中文"), QStringLiteral("繁體中文"),
+                         QStringLiteral("日本語")});
+    connect(ComboBox1, &QComboBox::activated, this, &TForm1::TntComboBox2Change);
+
+    auto* popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("TntPopupMenu1"));
+    const std::pair<const char*, void (TForm1::*)()> menuItems[] = {{"menu_23", &TForm1::menu_23Click},
+                                                                    {"menu_21", &TForm1::menu_21Click},
+                                                                    {"menu_22", &TForm1::menu_22Click},
+                                                                    {"menu_24", &TForm1::menu_24Click}};
+    for (const auto& [name, handler] : menuItems) {
+        QAction* item = popup->addAction(QString::fromLatin1(name));
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, handler);
+    }
+
+    connect(&m_navigation, &shell::Navigation::cue, this,
+            [this](const QString& path) { m_services.cues.playCue(m_folder.path(path)); });
+    connect(&m_navigation, &shell::Navigation::pageShown, m_pages, &PageSet::showPage);
+    connect(&m_navigation, &shell::Navigation::moduleEntered, this, &TForm1::enterModule);
+    connect(&m_navigation, &shell::Navigation::levelEntered, this, &TForm1::FormResize);
+    connect(m_chrome, &WindowChrome::titleBarHovered, &m_navigation, &shell::Navigation::titleBarHover);
+    connect(m_menu, &shell::MenuColumn::toolClicked, this, [this](const QString& button) {
+        if (button == u"Img_sz")
+            Img_szClick();
+    });
+    for (const char* bar : {"Img21", "Img203"}) {
+        widgets::onMouse(findChild<QWidget*>(QString::fromLatin1(bar)),
+                         {.move = [this] { m_navigation.bottomBarHover(); }});
+    }
+
     FormCreate();
+    FormResize();
     exposeObjectNames(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::showMaximisedWindow()
+{
+    show();
+    m_chrome->maximise();
 }
 
 void TForm1::FormCreate()
@@ -40,11 +133,138 @@ void TForm1::FormCreate()
     try {
         const core::IniFile options = settings();
         yy->setText(options.read(QStringLiteral("language"), QStringLiteral("language"), QStringLiteral("3")));
-        lbl_ver->setText(options.read(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("4.42")));
+        m_menu->versionLabel()->setText(
+            options.read(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("4.42")));
+        const language::StartupChoice choice
+            = language::startupChoice(yy->text(), m_services.systemLanguage.defaultLanguageId());
+        runLanguageOperation(choice.operation);
+        {
+            const QSignalBlocker quiet(ComboBox1);
+            ComboBox1->setCurrentIndex(choice.comboIndex);
+        }
+        findChild<widgets::PictureBox*>(QStringLiteral("img_help"))->setPicture(QStringLiteral("help1"));
+        m_pages->sizeBackgrounds(width() - 220);
+        m_pages->writeGridTables(findChild<QLabel*>(QStringLiteral("pinyinv"))->text());
         m_texts.load(m_folder, content::DataKeys::fromSettings(options));
+        m_pages->generateExerciseBoard();
+        if (auto* syllables = findChild<QListWidget*>(QStringLiteral("TntListBox2")); syllables->count() > 0)
+            syllables->setCurrentRow(0);
     } catch (const core::Error& error) {
         m_services.messages.showError(error.text());
     }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    widgets::WidgetBoxes boxes(this);
+    shell::layOut(boxes, size(), m_navigation.curLevel());
+}
+
+void TForm1::ApplyLanguage(const QString& name)
+{
+    const language::LanguageFile file = language::LanguageFile::load(m_folder, name);
+    findChild<QPlainTextEdit*>(QStringLiteral("memlang"))->setPlainText(file.text());
+    language::applyCaptions(this, file);
+}
+
+void TForm1::moveLanguageDependentFields(int pinyinRadioLeft, int hskLeft, int hskWidth)
+{
+    // These controls belong to the pinyin-conversion and HSK pages.
+    if (auto* radio = findChild<QWidget*>(QStringLiteral("radio_pyzh1")))
+        radio->move(pinyinRadioLeft, radio->y());
+    for (const char* name : {"hsk_xh", "hsk_py", "hsk_cx", "hsk_english"}) {
+        if (auto* field = findChild<QWidget*>(QString::fromLatin1(name)))
+            field->setGeometry(hskLeft, field->y(), hskWidth, field->height());
+    }
+}
+
+void TForm1::menu_23Click()
+{
+    ApplyLanguage(QStringLiteral("english"));
+    moveLanguageDependentFields(2, 128, 176);
+    if (auto* lessons = findChild<QComboBox*>(QStringLiteral("TntComboBox1"))) {
+        lessons->clear();
+        for (int lesson = 1; lesson <= 10; ++lesson)
+            lessons->addItem(QStringLiteral("Lesson %1").arg(lesson));
+        lessons->setCurrentIndex(0);
+    }
+}
+
+void TForm1::menu_21Click()
+{
+    ApplyLanguage(QStringLiteral("Simplified Chinese"));
+    moveLanguageDependentFields(24, 60, 245);
+}
+
+void TForm1::menu_22Click()
+{
+    ApplyLanguage(QStringLiteral("Traditional Chinese"));
+    moveLanguageDependentFields(24, 60, 245);
+}
+
+void TForm1::menu_24Click()
+{
+    ApplyLanguage(QStringLiteral("Japanese"));
+}
+
+void TForm1::runLanguageOperation(language::Operation operation)
+{
+    switch (operation) {
+    case language::Operation::English:
+        menu_23Click();
+        break;
+    case language::Operation::SimplifiedChinese:
+        menu_21Click();
+        break;
+    case language::Operation::TraditionalChinese:
+        menu_22Click();
+        break;
+    case language::Operation::Japanese:
+        menu_24Click();
+        break;
+    case language::Operation::None:
+        break;
+    }
+}
+
+void TForm1::TntComboBox2Change(int index)
+{
+    const language::ComboChoice choice = language::comboChoice(index);
+    runLanguageOperation(choice.operation);
+    yy->setText(choice.code);
+    settings().write(QStringLiteral("language"), QStringLiteral("language"), choice.code);
+}
+
+void TForm1::Img_szClick()
+{
+    Ttntoption dialog(m_folder, m_services, [this](language::Operation operation, const QString& code) {
+        runLanguageOperation(operation);
+        yy->setText(code);
+    });
+    dialog.exec();
+}
+
+void TForm1::enterModule(const QString& control)
+{
+    if (control == u"Img_smxx") {
+        if (auto* initials = findChild<QTableWidget*>(QStringLiteral("TntStringGrid1")))
+            initials->setFocus();
+    }
+}
+
+bool TForm1::askToQuit()
+{
+    const int system = m_services.systemLanguage.defaultLanguageId();
+    return m_services.messages.show(language::quitQuestion(system), QStringLiteral("Question"),
+                                    platform::MessageBoxes::Icon::Question,
+                                    platform::MessageBoxes::Yes | platform::MessageBoxes::No)
+        == platform::MessageBoxes::Yes;
 }
 
 } // namespace app

@@ -3,37 +3,85 @@
 #include "content/datatexts.h"
 #include "core/inifile.h"
 #include "core/programfolder.h"
+#include "language/languagechoice.h"
 #include "services.h"
+#include "shell/navigation.h"
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
+namespace shell {
+class MenuColumn;
+}
+
 namespace app {
 
-/// The main window. Creating it runs the start-up sequence once: the settings are read and the data
-/// texts loaded; a failure is shown in the error box and ends the sequence there, and the window
+class PageSet;
+class WindowChrome;
+
+/// The main window: a frameless window drawn from pictures, with the menu column, the page set of
+/// the thirteen modules, the bottom bar and the language box. Creating it runs the start-up
+/// sequence once; a failure is shown in the error box and ends the sequence there, and the window
 /// opens with what was done.
 class TForm1 final : public QWidget {
     Q_OBJECT
 
 public:
     TForm1(core::ProgramFolder folder, Services services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    /// Shows the window covering the screen's available area.
+    void showMaximisedWindow();
 
     /// Returns the data texts read at start (empty from the step that failed on).
     const content::DataTexts& dataTexts() const { return m_texts; }
+    /// Returns the navigation state of the menu column.
+    shell::Navigation& navigation() { return m_navigation; }
+    /// Returns the page set `Notebook1`.
+    PageSet& pages() { return *m_pages; }
+    /// Returns the window chrome.
+    WindowChrome& chrome() { return *m_chrome; }
+
+    // The language operations of the popup menu `TntPopupMenu1`.
+    void menu_21Click();
+    void menu_22Click();
+    void menu_23Click();
+    void menu_24Click();
+    /// Runs the language operation `operation` (nothing for None).
+    void runLanguageOperation(language::Operation operation);
+    /// Sets this window's captions from the language file `name`. Throws core::Error when the file
+    /// cannot be read; nothing changes then.
+    void ApplyLanguage(const QString& name);
+
+    /// The language box's change handler: applies the chosen language and stores its code.
+    void TntComboBox2Change(int index);
+    /// Opens the options dialog.
+    void Img_szClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate();
+    void FormResize();
+    void moveLanguageDependentFields(int pinyinRadioLeft, int hskLeft, int hskWidth);
+    void enterModule(const QString& control);
+    bool askToQuit();
     core::IniFile settings() const { return core::IniFile(m_folder.path(u"option.ini")); }
 
     core::ProgramFolder m_folder;
     Services m_services;
     content::DataTexts m_texts;
+    shell::Navigation m_navigation;
 
-    QLineEdit* yy = nullptr;   ///< the interface-language value, hidden
-    QLabel* lbl_ver = nullptr; ///< the program's version text
+    WindowChrome* m_chrome = nullptr;
+    PageSet* m_pages = nullptr;
+    shell::MenuColumn* m_menu = nullptr;
+    QLineEdit* yy = nullptr; ///< the interface-language value, hidden; the hints follow it
+    QComboBox* ComboBox1 = nullptr;
 };
 
 } // namespace app

@@ -67,9 +67,13 @@ void layOutPageArea(Edges& e)
     e.setHeight("Notebook1", e.H - e.height("Imgd11") - e.height("Img21"));
     e.setWidth("Notebook1", e.W - e.width("Img201") - e.width("Imgd12") + 5);
     e.setWidth("img0", e.width("Notebook1") + 5);
+    // The backgrounds also follow the page's height, so a taller window shows no bare strip below.
+    e.setHeight("img0", e.height("Notebook1"));
     for (const char* background :
-         {"img1", "Img2", "img4", "img5", "img6", "img7", "img8", "img9", "Img10", "img11", "img12", "imgdh"})
+         {"img1", "Img2", "img4", "img5", "img6", "img7", "img8", "img9", "Img10", "img11", "img12", "imgdh"}) {
         e.setWidth(background, e.width("img0"));
+        e.setHeight(background, e.height("img0"));
+    }
 }
 
 void layOutBottomAndTitleBars(Edges& e)

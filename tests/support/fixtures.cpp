@@ -80,4 +80,12 @@ void writeDataTree(const QString& root, const content::DataKeys& keys)
     }
 }
 
+void copyLanguageFiles(const QString& root)
+{
+    const QDir source(QStringLiteral(PELORIN_SOURCE_DIR "/runtime/language"));
+    QDir().mkpath(root + QStringLiteral("/language"));
+    for (const QString& name : source.entryList(QDir::Files))
+        QFile::copy(source.filePath(name), root + QStringLiteral("/language/") + name);
+}
+
 } // namespace fixtures

@@ -37,4 +37,7 @@ const QList<DataFile>& dataFiles();
 /// UTF-8 alternately, with LF line breaks, so loading them exercises both encodings.
 void writeDataTree(const QString& root, const content::DataKeys& keys);
 
+/// Copies the program's language files into `root`/language.
+void copyLanguageFiles(const QString& root);
+
 } // namespace fixtures

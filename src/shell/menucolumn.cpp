@@ -1,0 +1,141 @@
+#include "menucolumn.h"
+
+#include "layoutrule.h"
+#include "menutables.h"
+#include "widgets/mouse.h"
+#include "widgets/picturebox.h"
+#include "widgets/widgetboxes.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace shell {
+
+namespace {
+
+QString name(const char* latin1)
+{
+    return QString::fromLatin1(latin1);
+}
+
+QLabel* caption(const QString& objectName, const QString& text, const QRect& box, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setGeometry(box);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+MenuColumn::MenuColumn(QWidget* window, Navigation& navigation)
+    : QObject(window)
+    , m_window(window)
+    , m_navigation(navigation)
+{
+    // The frame of the menu column lies behind the bars and panels.
+    auto* shape = new QFrame(window);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setGeometry(37, 87, 125, 500);
+    shape->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #C9C2B2; border-radius: 6px; background: #FFFDF8; }"));
+
+    // The version bar at the foot of the column; the level bars below the open level stand on it.
+    auto* versionBar = new widgets::PictureBox(QStringLiteral("Image23"), QStringLiteral("image23"), window);
+    versionBar->setGeometry(27, 617, 145, 29);
+    auto* versionCaption = new QLabel(QStringLiteral("Ver:"), window);
+    versionCaption->setObjectName(QStringLiteral("TntLabel10"));
+    versionCaption->setGeometry(40, 625, 28, 14);
+    m_version = new QLabel(window);
+    m_version->setObjectName(QStringLiteral("lbl_ver"));
+    m_version->setGeometry(70, 625, 90, 14);
+
+    QFont captionFont(QStringLiteral("MS Song"));
+    captionFont.setPixelSize(16);
+
+    const QList<LevelBar>& bars = levelBars();
+    for (int level = 1; level <= 3; ++level) {
+        const LevelBar& bar = bars[level - 1];
+        auto* picture = new widgets::PictureBox(name(bar.bar), QStringLiteral("levelbar"), window);
+        picture->setGeometry(27, 0, 145, 29);
+        QLabel* label = caption(name(bar.label), QString::fromUtf8(bar.caption), {40, 0, 121, 16}, window);
+        label->setFont(captionFont);
+        for (QWidget* control : {static_cast<QWidget*>(picture), static_cast<QWidget*>(label)})
+            widgets::onMouse(control, {.click = [this, level] { m_navigation.levelClick(level); }});
+
+        auto* panel = new QFrame(window);
+        panel->setObjectName(name(bar.panel));
+        panel->setGeometry(bar.panelBox);
+        panel->setAutoFillBackground(true);
+        QPalette white = panel->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(white);
+        widgets::onMouse(panel, {.move = [this, level] { m_navigation.panelHover(level - 1); }});
+        m_panels[size_t(level - 1)] = panel;
+
+        auto* arrow = new widgets::PictureBox(name(bar.arrow), QStringLiteral("jiantou"), panel);
+        arrow->setGeometry(bar.arrowLeft, 0, 12, 17);
+        m_arrows[size_t(level - 1)] = arrow;
+    }
+
+    for (const MenuEntry& entry : menuEntries()) {
+        QFrame* panel = m_panels[size_t(entry.panel)];
+        auto* picture = new widgets::PictureBox(name(entry.picture), name(entry.normal), panel);
+        picture->setGeometry(entry.pictureBox);
+        QLabel* label = caption(name(entry.label), QString::fromUtf8(entry.caption), entry.labelBox, panel);
+        label->setFont(captionFont);
+        m_pictures.insert(picture->objectName(), picture);
+        m_captions.insert(label->objectName(), label);
+        for (QWidget* control : {static_cast<QWidget*>(picture), static_cast<QWidget*>(label)}) {
+            const QString controlName = control->objectName();
+            widgets::onMouse(control, {.move = [this, controlName] { m_navigation.entryHover(controlName); },
+                                       .click = [this, controlName] { m_navigation.entryClick(controlName); }});
+        }
+    }
+
+    auto* frame = new QFrame(window);
+    frame->setObjectName(QStringLiteral("TntShape1"));
+    frame->setGeometry(16, 679, 318, 22);
+    frame->setStyleSheet(QStringLiteral("#TntShape1 { border: 1px solid #C9C2B2; border-radius: 10px; background: #FFFDF8; }"));
+    m_hint = new QLabel(QStringLiteral("Wellcome to use Pelorin"), window);
+    m_hint->setObjectName(QStringLiteral("lbl_hint"));
+    m_hint->setGeometry(26, 684, 300, 14);
+    for (const ToolButton& tool : toolButtons()) {
+        const QString button = name(tool.name);
+        auto* picture = new widgets::PictureBox(button, name(tool.normal), window);
+        picture->setGeometry(tool.left, 673, 33, 33);
+        picture->setCursor(Qt::PointingHandCursor);
+        m_pictures.insert(button, picture);
+        widgets::onMouse(picture, {.move = [this, button] { m_navigation.toolHover(button); },
+                                   .click = [this, button] { emit toolClicked(button); }});
+    }
+
+    connect(&m_navigation, &Navigation::changed, this, &MenuColumn::show);
+    connect(&m_navigation, &Navigation::hintShown, m_hint, &QLabel::setText);
+    connect(&m_navigation, &Navigation::levelEntered, this, &MenuColumn::showLevel);
+    showLevel(m_navigation.curLevel().toInt());
+    show();
+}
+
+void MenuColumn::showLevel(int level)
+{
+    widgets::WidgetBoxes boxes(m_window);
+    placeLevelBars(boxes, level);
+    for (int i = 0; i < 3; ++i)
+        m_panels[size_t(i)]->setVisible(i == level - 1);
+}
+
+void MenuColumn::show()
+{
+    for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
+        it.value()->setPicture(m_navigation.picture(it.key()));
+    for (auto it = m_captions.cbegin(); it != m_captions.cend(); ++it) {
+        QPalette palette = it.value()->palette();
+        palette.setColor(QPalette::WindowText, m_navigation.isBlue(it.key()) ? Qt::blue : Qt::black);
+        it.value()->setPalette(palette);
+    }
+    for (int panel = 0; panel < 3; ++panel)
+        m_arrows[size_t(panel)]->move(m_arrows[size_t(panel)]->x(), m_navigation.arrowTop(panel));
+}
+
+} // namespace shell
