@@ -9,6 +9,7 @@ packages=(
   qt6-qpa-plugins
   libmpg123-dev
   espeak-ng lame sox
+  fonts-noto-cjk fonts-liberation2
   pulseaudio pulseaudio-utils
 )
 

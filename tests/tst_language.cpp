@@ -51,6 +51,31 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(core::Error, LanguageFile::load(core::ProgramFolder(dir.path()), "Japanese"));
     }
 
+    void everyLanguageFileHasEveryCaption()
+    {
+        // Each English caption key is translated in the other three files.
+        const QDir folder(QStringLiteral(PELORIN_SOURCE_DIR "/runtime/language"));
+        const auto keys = [&](const QString& name) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("missing %s", qPrintable(name));
+            QStringList found;
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                const qsizetype at = line.indexOf(".Caption =");
+                if (at > 0)
+                    found << QString::fromUtf8(line.left(at)).trimmed();
+            }
+            return found;
+        };
+        const QStringList english = keys("english.ini");
+        QVERIFY(english.size() > 20);
+        for (const char* other : {"Simplified Chinese.ini", "Traditional Chinese.ini", "Japanese.ini"}) {
+            const QStringList translated = keys(QString::fromLatin1(other));
+            for (const QString& key : english)
+                QVERIFY2(translated.contains(key), qPrintable(QString(key + u" in " + QString::fromLatin1(other))));
+        }
+    }
+
     void startupChoice_data()
     {
         QTest::addColumn<QString>("code");

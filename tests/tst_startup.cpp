@@ -1,28 +1,18 @@
 #include "app/tform1.h"
 #include "content/datakeys.h"
-#include "platform/cueplayer.h"
 #include "platform/systemlanguage.h"
 #include "support/fakemediaplayer.h"
+#include "support/fixedlanguage.h"
+#include "support/recordingcues.h"
 #include "support/fixtures.h"
 #include "support/recordingmessageboxes.h"
+#include "widgets/picturebox.h"
 
 #include <QtTest>
+#include <QComboBox>
 #include <QLabel>
+#include <QTableWidget>
 #include <QLineEdit>
-
-namespace {
-
-class NoCues final : public platform::CuePlayer {
-public:
-    void playCue(const QString&) override {}
-};
-
-class FixedLanguage final : public platform::SystemLanguage {
-public:
-    int defaultLanguageId() const override { return platform::LanguageId::English; }
-};
-
-} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -69,6 +59,92 @@ private slots:
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lbl_ver"))->text(), QStringLiteral("4.42"));
     }
 
+    void startupLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("beginner");
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<QString>("yy");
+        QTest::newRow("no settings file: English") << QByteArray() << 2052 << "Beginner" << 0 << "3";
+        QTest::newRow("Simplified") << QByteArray("[language]\nlanguage=2\n") << 1033 << "初级" << 1 << "2";
+        QTest::newRow("Japanese") << QByteArray("[language]\nlanguage=1\n") << 1033 << "初級" << 3 << "1";
+        QTest::newRow("automatic on a Taiwanese system")
+            << QByteArray("[language]\nlanguage=0\n") << 1028 << "初級" << 2 << "0";
+        QTest::newRow("automatic on a Japanese system gives English")
+            << QByteArray("[language]\nlanguage=0\n") << 1041 << "Beginner" << 0 << "0";
+        QTest::newRow("another number keeps the design captions")
+            << QByteArray("[language]\nlanguage=7\n") << 1033 << "初级" << 0 << "7";
+    }
+    void startupLanguage()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(int, system);
+        QFETCH(QString, beginner);
+        QFETCH(int, combo);
+        QFETCH(QString, yy);
+        if (!options.isEmpty())
+            fixtures::writeFile(m_dir->path(), "option.ini", options);
+        m_language.id = system;
+        auto form = makeForm();
+        QVERIFY(m_boxes.shown.isEmpty());
+        QCOMPARE(form->findChild<QLabel*>("lbl_cj")->text(), beginner);
+        QCOMPARE(form->findChild<QComboBox*>("ComboBox1")->currentIndex(), combo);
+        QCOMPARE(form->findChild<QLineEdit*>("yy")->text(), yy);
+    }
+
+    void failuresEndTheSequence_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QString>("remove");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("gridsWritten");
+        QTest::newRow("language value that is no number")
+            << QByteArray("[language]\nlanguage=abc\n") << "" << "'abc' is not a valid integer value" << false;
+        QTest::newRow("missing language folder") << QByteArray() << "language" << "System Error.  Code: 2." << false;
+        QTest::newRow("missing data file") << QByteArray() << "data/py/py.txt" << "Cannot open file" << true;
+    }
+    void failuresEndTheSequence()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(QString, remove);
+        QFETCH(QString, message);
+        QFETCH(bool, gridsWritten);
+        if (!options.isEmpty())
+            fixtures::writeFile(m_dir->path(), "option.ini", options);
+        if (!remove.isEmpty()) {
+            QFileInfo target(m_dir->filePath(remove));
+            QVERIFY(target.isDir() ? QDir(target.filePath()).removeRecursively() : QFile::remove(target.filePath()));
+        }
+        auto form = makeForm();
+        QCOMPARE(m_boxes.shown.size(), 1);
+        QVERIFY2(m_boxes.shown[0].text.startsWith(message), qPrintable(m_boxes.shown[0].text));
+        auto* initials = form->findChild<QTableWidget*>("TntStringGrid1");
+        QCOMPARE(initials->item(0, 0) != nullptr, gridsWritten);
+        QVERIFY(form->dataTexts().txt_py.isEmpty());
+        QVERIFY(!form->findChild<QLabel*>("lbl_lxhz[0]")); // the exercise board is not generated
+    }
+
+    void fixedTablesAndExerciseBoard()
+    {
+        auto form = makeForm();
+        auto* finals = form->findChild<QTableWidget*>("TntStringGrid2");
+        QCOMPARE(finals->item(5, 0)->text(), QStringLiteral("ü"));
+        QCOMPARE(finals->item(3, 1)->text(), QStringLiteral("ün"));
+        QCOMPARE(finals->item(0, 2)->text(), QStringLiteral("üan"));
+        QCOMPARE(finals->item(4, 2)->text(), QStringLiteral("ueng"));
+        auto* syllableInitials = form->findChild<QTableWidget*>("TntStringGrid3");
+        QCOMPARE(syllableInitials->item(9, 1)->text(), QStringLiteral("y"));
+        QCOMPARE(form->findChild<QLabel*>("lbl_lxhz[5]")->geometry(), QRect(248, 149, 110, 21));
+        QCOMPARE(form->findChild<QLabel*>("lbl_lxpy[27]")->geometry(), QRect(470, 406, 110, 28));
+        QCOMPARE(form->findChild<QWidget*>("img_lxsound[3]")->geometry(), QRect(340, 131, 105, 105));
+        // The generated speakers run the clicks of the page's design-time pictures.
+        auto* source = form->findChild<widgets::PictureBox*>("Image10");
+        QSignalSpy clicked(source, &widgets::PictureBox::clicked);
+        QTest::mouseClick(form->findChild<QWidget*>("img_lxsound[2]"), Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+    }
+
     void automationExposesObjectNames_data()
     {
         QTest::addColumn<QByteArray>("automation");
@@ -96,7 +172,7 @@ private:
     std::optional<QTemporaryDir> m_dir;
     RecordingMessageBoxes m_boxes;
     FakeMediaPlayer m_player;
-    NoCues m_cues;
+    RecordingCues m_cues;
     FixedLanguage m_language;
 };
 

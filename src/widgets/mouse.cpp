@@ -21,31 +21,31 @@ protected:
     {
         if (watched != m_control)
             return false;
+        // An event this control handles stops here, as it would at a control under the pointer;
+        // one it does not handle goes on to its parent as usual.
         const auto run = [](const auto& handler, auto... arguments) {
-            if (handler)
-                handler(arguments...);
+            if (!handler)
+                return false;
+            handler(arguments...);
+            return true;
         };
         switch (event->type()) {
         case QEvent::MouseMove:
-            run(m_handlers.move);
-            break;
+            return run(m_handlers.move);
         case QEvent::MouseButtonPress:
-            run(m_handlers.down, static_cast<QMouseEvent*>(event)->button());
-            break;
+            return run(m_handlers.down, static_cast<QMouseEvent*>(event)->button());
         case QEvent::MouseButtonRelease: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            run(m_handlers.up, mouse->button());
-            if (mouse->button() == Qt::LeftButton && m_control->rect().contains(mouse->position().toPoint()))
-                run(m_handlers.click);
-            break;
+            const bool up = run(m_handlers.up, mouse->button());
+            const bool inside = m_control->rect().contains(mouse->position().toPoint());
+            const bool click = mouse->button() == Qt::LeftButton && inside && run(m_handlers.click);
+            return up || click;
         }
         case QEvent::MouseButtonDblClick:
-            run(m_handlers.doubleClick);
-            break;
+            return run(m_handlers.doubleClick);
         default:
-            break;
+            return false;
         }
-        return false;
     }
 
 private:

@@ -1,0 +1,232 @@
+#include "app/pageset.h"
+#include "app/tform1.h"
+#include "app/tntoption.h"
+#include "app/tsplash.h"
+#include "content/datakeys.h"
+#include "core/inifile.h"
+#include "support/fakemediaplayer.h"
+#include "support/fixedlanguage.h"
+#include "support/fixtures.h"
+#include "support/recordingcues.h"
+#include "support/recordingmessageboxes.h"
+#include "widgets/picturebox.h"
+
+#include <QtTest>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+// The main window driven through its controls, with recorded boxes and cues.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.emplace();
+        m_boxes.shown.clear();
+        m_cues.played.clear();
+        m_language.id = platform::LanguageId::English;
+        fixtures::writeDataTree(m_dir->path(), content::DataKeys::builtIn());
+        fixtures::copyLanguageFiles(m_dir->path());
+    }
+
+    void entriesAndLevelBarsSwitchPagesWithCues()
+    {
+        auto form = makeForm();
+        click(*form, "lbl_ymxx");
+        QCOMPARE(form->pages().currentPage(), QStringLiteral("ymxx"));
+        QVERIFY(m_cues.played.last().endsWith(QDir::toNativeSeparators("data/mp3/sound2.wav")));
+        click(*form, "Image2");
+        QCOMPARE(form->pages().currentPage(), QStringLiteral("ktsz"));
+        QVERIFY(m_cues.played.last().endsWith(QDir::toNativeSeparators("data/mp3/sound1.wav")));
+        QVERIFY(form->findChild<QWidget*>("pan2")->isVisibleTo(form.get()));
+        QVERIFY(!form->findChild<QWidget*>("pan1")->isVisibleTo(form.get()));
+        QCOMPARE(form->findChild<QWidget*>("Image2")->y(), 88);
+        QCOMPARE(form->findChild<QWidget*>("jiantou2")->y(), 14);
+    }
+
+    void hoverShowsHintsAndPictures()
+    {
+        auto form = makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::mouseMove(form->findChild<QWidget*>("Img_pd"));
+        QCOMPARE(form->findChild<QLabel*>("lbl_hint")->text(), QStringLiteral("Spell initials and finals"));
+        QCOMPARE(form->findChild<widgets::PictureBox*>("Img_pd")->picture(), QStringLiteral("16"));
+    }
+
+    void restoredWindowLayout()
+    {
+        auto form = makeForm();
+        form->show(); // a hidden window is laid out when shown
+        form->resize(800, 600);
+        QCOMPARE(form->findChild<QWidget*>("img_close")->x(), 758);
+        QCOMPARE(form->findChild<QWidget*>("Notebook1")->width(), 568);
+        QCOMPARE(form->findChild<QWidget*>("img0")->width(), 573);
+        QCOMPARE(form->findChild<QWidget*>("Img_sz")->y(), 564);
+    }
+
+    void quitQuestion_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("No on an English system") << 1033 << int(platform::MessageBoxes::No)
+                                                 << "Are you sure you want to quit?";
+        QTest::newRow("Yes on a Chinese system") << 2052 << int(platform::MessageBoxes::Yes) << "你确信要退出吗?";
+    }
+    void quitQuestion()
+    {
+        QFETCH(int, system);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        m_language.id = system;
+        m_boxes.answer = platform::MessageBoxes::Button(answer);
+        auto form = makeForm();
+        form->show();
+        auto* close = form->findChild<widgets::PictureBox*>("img_close");
+        QTest::mousePress(close, Qt::LeftButton);
+        QCOMPARE(close->picture(), QStringLiteral("gb2"));
+        QTest::mouseRelease(close, Qt::LeftButton);
+        QCOMPARE(m_boxes.shown.size(), 1);
+        QCOMPARE(m_boxes.shown[0].text, question);
+        QCOMPARE(m_boxes.shown[0].caption, QStringLiteral("Question"));
+        QCOMPARE(close->picture(), QStringLiteral("gb1"));
+        QCOMPARE(form->isVisible(), answer == platform::MessageBoxes::No);
+    }
+
+    void languageBoxStoresItsChoice()
+    {
+        auto form = makeForm();
+        form->TntComboBox2Change(3);
+        QCOMPARE(form->findChild<QLineEdit*>("yy")->text(), QStringLiteral("1"));
+        QCOMPARE(settings().read("language", "language", {}), QStringLiteral("1"));
+        QCOMPARE(form->findChild<QLabel*>("lbl_gj")->text(), QStringLiteral("上級"));
+    }
+
+    void languageChangeWithoutItsFileChangesNothing()
+    {
+        auto form = makeForm();
+        QFile::remove(m_dir->filePath("language/Japanese.ini"));
+        QVERIFY_THROWS_EXCEPTION(core::Error, form->TntComboBox2Change(3));
+        QCOMPARE(form->findChild<QLineEdit*>("yy")->text(), QStringLiteral("3"));
+        QVERIFY(!QFile::exists(m_dir->filePath("option.ini")));
+    }
+
+    void optionsDialogShowsTheStoredChoices_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("nothing stored") << QByteArray() << 1033 << "radio_option2" << "Option" << false;
+        QTest::newRow("automatic on a Japanese system") << QByteArray() << 1041 << "radio_option2" << "设置" << false;
+        QTest::newRow("traditional, checking")
+            << QByteArray("[language]\nlanguage=4\n[start]\nupdate=1\n") << 1033 << "radio_option6" << "設置" << true;
+        QTest::newRow("unknown update value") << QByteArray("[start]\nupdate=2\n") << 1033 << "radio_option2"
+                                              << "Option" << false;
+    }
+    void optionsDialogShowsTheStoredChoices()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(int, system);
+        QFETCH(QString, checked);
+        QFETCH(QString, title);
+        QFETCH(bool, update);
+        if (!options.isEmpty())
+            fixtures::writeFile(m_dir->path(), "option.ini", options);
+        m_language.id = system;
+        auto dialog = makeDialog();
+        QVERIFY(dialog->findChild<QRadioButton*>(checked)->isChecked());
+        QCOMPARE(dialog->findChild<QLabel*>("option_bt")->text(), title);
+        QCOMPARE(dialog->findChild<QCheckBox*>("chk_update")->isChecked(), update);
+        QVERIFY(m_boxes.shown.isEmpty());
+    }
+
+    void optionsDialogReportsAnError()
+    {
+        fixtures::writeFile(m_dir->path(), "option.ini", "[language]\nlanguage=x\n");
+        auto dialog = makeDialog();
+        QCOMPARE(m_boxes.shown.size(), 1);
+        QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Has an error!"));
+        QVERIFY(dialog->findChild<QRadioButton*>("radio_option2")->isChecked());
+    }
+
+    void optionsDialogOkStoresBothChoices()
+    {
+        fixtures::writeFile(m_dir->path(), "option.ini", "[start]\nupdate=1\n");
+        QList<std::pair<language::Operation, QString>> applied;
+        app::Ttntoption dialog(core::ProgramFolder(m_dir->path()), services(),
+                               [&](language::Operation operation, const QString& code) { applied.append({operation, code}); });
+        dialog.findChild<QCheckBox*>("chk_update")->setChecked(false);
+        dialog.findChild<QRadioButton*>("radio_option4")->setChecked(true);
+        dialog.button_option1Click();
+        QCOMPARE(settings().read("start", "update", {}), QStringLiteral("0"));
+        QCOMPARE(settings().read("language", "language", {}), QStringLiteral("2"));
+        QCOMPARE(applied.size(), 1);
+        QCOMPARE(applied[0].first, language::Operation::SimplifiedChinese);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void optionsDialogCancelStoresNothing()
+    {
+        auto dialog = makeDialog();
+        dialog->findChild<QRadioButton*>("radio_option5")->setChecked(true);
+        dialog->button_reg2Click();
+        QVERIFY(!QFile::exists(m_dir->filePath("option.ini")));
+    }
+
+    void splashPosition_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(188, 150);
+        QTest::newRow("half rounds down to even") << QSize(1025, 769) << QPoint(188, 150);
+        QTest::newRow("half rounds up to even") << QSize(1027, 771) << QPoint(190, 152);
+    }
+    void splashPosition()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, position);
+        QCOMPARE(app::splashPosition(screen), position);
+    }
+
+    void splashClosesOnAClick()
+    {
+        auto* splash = new app::Tsplash(core::ProgramFolder(m_dir->path()));
+        QPointer<app::Tsplash> alive(splash);
+        splash->show();
+        QCOMPARE(splash->findChild<QLabel*>("ver")->text(), QStringLiteral("4.42"));
+        QTest::mouseClick(splash->findChild<QWidget*>("TntImage1"), Qt::LeftButton);
+        QTRY_VERIFY(!alive);
+    }
+
+private:
+    app::Services services() { return {m_boxes, m_player, m_cues, m_language}; }
+    std::unique_ptr<app::TForm1> makeForm()
+    {
+        return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()), services());
+    }
+    std::unique_ptr<app::Ttntoption> makeDialog()
+    {
+        return std::make_unique<app::Ttntoption>(core::ProgramFolder(m_dir->path()), services(),
+                                                 [](language::Operation, const QString&) {});
+    }
+    core::IniFile settings() const { return core::IniFile(m_dir->filePath("option.ini")); }
+    static void click(app::TForm1& form, const char* control)
+    {
+        QTest::mouseClick(form.findChild<QWidget*>(QString::fromLatin1(control)), Qt::LeftButton);
+    }
+
+    std::optional<QTemporaryDir> m_dir;
+    RecordingMessageBoxes m_boxes;
+    FakeMediaPlayer m_player;
+    RecordingCues m_cues;
+    FixedLanguage m_language;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
