@@ -45,6 +45,9 @@ void Application::start()
     m_services->messages.setParentWindow(m_mainWindow.get());
     m_mainWindow->showMaximisedWindow();
     splash->raise();
+    // For the start-up benchmark: end as soon as the shown window has nothing left to do.
+    if (qEnvironmentVariable("PELORIN_EXIT_WHEN_IDLE") == u"1")
+        QTimer::singleShot(0, this, &QCoreApplication::quit);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

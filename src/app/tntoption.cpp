@@ -1,5 +1,6 @@
 #include "tntoption.h"
 
+#include "automation.h"
 #include "core/error.h"
 #include "language/captions.h"
 #include "language/languagefile.h"
@@ -99,6 +100,7 @@ Ttntoption::Ttntoption(core::ProgramFolder folder, Services services, MainWindow
     }
 
     TntFormCreate();
+    exposeObjectNames(this);
 }
 
 void Ttntoption::ApplyLanguage(const QString& name)

@@ -1,5 +1,6 @@
 #include "tsplash.h"
 
+#include "automation.h"
 #include "core/inifile.h"
 #include "widgets/mouse.h"
 #include "widgets/picturebox.h"
@@ -42,6 +43,7 @@ Tsplash::Tsplash(const core::ProgramFolder& folder, QWidget* parent)
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &Tsplash::Timer1Timer);
     Timer1.start();
+    exposeObjectNames(this);
 }
 
 void Tsplash::showFading()

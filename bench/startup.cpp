@@ -1,0 +1,140 @@
+// Times whole processes from start to their main window shown and idle, and their peak resident
+// memory: the program on the bundled content, the program on a generated full-size content set,
+// and a minimal Qt Widgets program, in the same run.
+//
+//   bench_startup [runs=15]
+
+#include "content/datakeys.h"
+#include "content/tmystream.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Sample {
+    double ms;
+    double peakMb;
+};
+
+// Runs `program` once and waits for it; the peak resident size comes from the kernel's account of
+// that child alone.
+Sample runOnce(const QString& program)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("PELORIN_EXIT_WHEN_IDLE", "1", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // The figures are the output: the programs' own messages would bury them.
+        freopen("/dev/null", "w", stderr);
+        const QByteArray path = QFile::encodeName(program);
+        execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        qFatal("%s failed (status %d)", qPrintable(program), status);
+    return {ms, usage.ru_maxrss / 1024.0};
+}
+
+Sample median(const QString& program, int runs)
+{
+    QList<double> times;
+    QList<double> peaks;
+    runOnce(program); // warm the caches
+    for (int i = 0; i < runs; ++i) {
+        const Sample sample = runOnce(program);
+        times << sample.ms;
+        peaks << sample.peakMb;
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(peaks.begin(), peaks.end());
+    return {times[runs / 2], peaks[runs / 2]};
+}
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + entry.fileName();
+        if (entry.isDir())
+            copyTree(entry.filePath(), target);
+        else
+            QFile::copy(entry.filePath(), target);
+    }
+}
+
+// Replaces the data texts of the program folder `root` with texts as large as a full pack.
+void growDataTexts(const QString& root)
+{
+    struct Text {
+        const char* path;
+        int megabytes;
+        bool hsk;
+    };
+    const Text texts[] = {{"data/py/py.txt", 1, false},  {"data/py/ws.txt", 1, false},
+                          {"data/py/hzjm.txt", 2, false}, {"data/hsk/cs.txt", 1, true},
+                          {"data/py/dyjm.txt", 1, false}, {"data/zy/dictjm.txt", 6, false}};
+    QRandomGenerator random(7);
+    const content::DataKeys keys = content::DataKeys::builtIn();
+    for (const Text& text : texts) {
+        QString body;
+        while (body.size() * 2 < text.megabytes * 1048576) {
+            body += QChar(char16_t(0x4E00 + random.bounded(5000)));
+            body += QStringLiteral(" [zhōng guó] China; Chinese; the Middle Kingdom\r\n");
+        }
+        QByteArray bytes("\xFF\xFE", 2);
+        bytes.append(reinterpret_cast<const char*>(body.utf16()), body.size() * 2);
+        QFile file(root + u'/' + QString::fromLatin1(text.path));
+        file.open(QIODevice::WriteOnly);
+        file.write(content::scramble(bytes, text.hsk ? keys.hsk : keys.general));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const int runs = QCoreApplication::arguments().value(1, QStringLiteral("15")).toInt();
+    const QString benchDir = QCoreApplication::applicationDirPath();
+    const QString programDir = QStringLiteral(PELORIN_BIN_DIR);
+
+    QTemporaryDir fullSet;
+    for (const char* folder : {"data", "language"})
+        copyTree(programDir + u'/' + QString::fromLatin1(folder), fullSet.path() + u'/' + QString::fromLatin1(folder));
+    QFile::copy(programDir + QStringLiteral("/pelorin"), fullSet.path() + QStringLiteral("/pelorin"));
+    growDataTexts(fullSet.path());
+
+    const Sample minimal = median(benchDir + QStringLiteral("/bench_minimalwidgets"), runs);
+    const Sample bundled = median(programDir + QStringLiteral("/pelorin"), runs);
+    const Sample full = median(fullSet.path() + QStringLiteral("/pelorin"), runs);
+
+    std::printf("%-34s %10s %12s %14s %12s\n", "start to shown and idle", "ms", "+ms vs Qt", "peak RSS MB",
+                "+MB vs Qt");
+    const auto row = [&](const char* name, const Sample& sample) {
+        std::printf("%-34s %10.1f %12.1f %14.1f %12.1f\n", name, sample.ms, sample.ms - minimal.ms, sample.peakMb,
+                    sample.peakMb - minimal.peakMb);
+    };
+    row("minimal Qt Widgets program", minimal);
+    row("pelorin, bundled content", bundled);
+    row("pelorin, full-size data texts", full);
+    return 0;
+}
