@@ -110,10 +110,7 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
         if (button == u"Img_sz")
             Img_szClick();
     });
-    for (const char* bar : {"Img21", "Img203"}) {
-        widgets::onMouse(findChild<QWidget*>(QString::fromLatin1(bar)),
-                         {.move = [this] { m_navigation.bottomBarHover(); }});
-    }
+    widgets::onMouse(findChild<QWidget*>(QStringLiteral("Img21")), {.move = [this] { m_navigation.bottomBarHover(); }});
 
     FormCreate();
     FormResize();
