@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 #include "app/tntoption.h"
 #include "app/tsplash.h"
+#include "app/windowchrome.h"
 #include "content/datakeys.h"
 #include "core/inifile.h"
 #include "support/fakemediaplayer.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 // The main window driven through its controls, with recorded boxes and cues.
 class TestMainWindow : public QObject {
@@ -66,6 +68,23 @@ private slots:
         QCOMPARE(form->findChild<QWidget*>("Notebook1")->width(), 568);
         QCOMPARE(form->findChild<QWidget*>("img0")->width(), 573);
         QCOMPARE(form->findChild<QWidget*>("Img_sz")->y(), 564);
+    }
+
+    void maximiseAndRestore()
+    {
+        auto form = makeForm();
+        form->showMaximisedWindow();
+        app::WindowChrome& chrome = form->chrome();
+        QVERIFY(chrome.isMaximised());
+        QCOMPARE(form->geometry(), form->screen()->availableGeometry());
+        QTest::mouseDClick(form->findChild<QWidget*>("Imgd11"), Qt::LeftButton);
+        QVERIFY(!chrome.isMaximised());
+        QCOMPARE(form->size(), QSize(800, 600));
+        QCOMPARE(form->geometry().center(), form->screen()->geometry().center());
+        QCOMPARE(form->findChild<widgets::PictureBox*>("img_zdh")->picture(), QStringLiteral("ZDH3"));
+        QTest::mouseClick(form->findChild<QWidget*>("img_zdh"), Qt::LeftButton);
+        QVERIFY(chrome.isMaximised());
+        QCOMPARE(form->findChild<widgets::PictureBox*>("img_zdh")->picture(), QStringLiteral("ZDH2"));
     }
 
     void quitQuestion_data()

@@ -24,8 +24,6 @@ public:
     /// Creates `Notebook1` and its pages on `window`.
     explicit PageSet(QWidget* window);
 
-    /// Returns the page set.
-    QStackedWidget* notebook() const { return m_notebook; }
     /// Returns the page with caption `caption` ("smxx", ...), or null.
     QWidget* page(const QString& caption) const;
     /// Makes the page with caption `caption` the visible page.

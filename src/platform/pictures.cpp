@@ -30,11 +30,6 @@ QString pathOf(const QString& name)
 
 } // namespace
 
-bool exists(const QString& name)
-{
-    return !pathOf(name).isEmpty();
-}
-
 QSize designSize(const QString& name)
 {
     const QString path = pathOf(name);

@@ -10,9 +10,6 @@ namespace platform {
 /// to case ("ZDH3" and "zdh3" are one picture) and rendered sharply at any size and pixel ratio.
 namespace pictures {
 
-/// Returns whether a picture of that name exists.
-bool exists(const QString& name);
-
 /// Returns the picture's design size, or an empty size when there is no such picture.
 QSize designSize(const QString& name);
 

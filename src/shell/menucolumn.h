@@ -27,8 +27,6 @@ public:
     /// Creates the controls on `window` (their owner), showing the navigation `navigation`.
     MenuColumn(QWidget* window, Navigation& navigation);
 
-    /// Returns the hint line `lbl_hint`.
-    QLabel* hintLine() const { return m_hint; }
     /// Returns the version label `lbl_ver`.
     QLabel* versionLabel() const { return m_version; }
 
