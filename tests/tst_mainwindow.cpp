@@ -5,6 +5,7 @@
 #include "app/windowchrome.h"
 #include "content/datakeys.h"
 #include "core/inifile.h"
+#include "shell/menutables.h"
 #include "support/fakemediaplayer.h"
 #include "support/fixedlanguage.h"
 #include "support/fixtures.h"
@@ -47,6 +48,51 @@ private slots:
         QVERIFY(!form->findChild<QWidget*>("pan1")->isVisibleTo(form.get()));
         QCOMPARE(form->findChild<QWidget*>("Image2")->y(), 88);
         QCOMPARE(form->findChild<QWidget*>("jiantou2")->y(), 14);
+    }
+
+    void everyEntryInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("advanced");
+        QTest::newRow("English on a Simplified Chinese system") << 0 << 2052 << "Advanced";
+        QTest::newRow("Simplified Chinese on a Taiwanese system") << 1 << 1028 << "高级";
+        QTest::newRow("Traditional Chinese on a Japanese system") << 2 << 1041 << "高級";
+        QTest::newRow("Japanese on an English system") << 3 << 1033 << "上級";
+    }
+    void everyEntryInEveryLanguage()
+    {
+        QFETCH(int, combo);
+        QFETCH(int, system);
+        QFETCH(QString, advanced);
+        m_language.id = system;
+        auto form = makeForm();
+        form->show();
+        form->TntComboBox2Change(combo);
+        QCOMPARE(form->findChild<QLabel*>("lbl_gj")->text(), advanced);
+        for (int level = 1; level <= 3; ++level) {
+            const shell::LevelBar& bar = shell::levelBars()[level - 1];
+            click(*form, bar.bar);
+            for (const shell::MenuEntry& entry : shell::menuEntries()) {
+                if (entry.panel != level - 1)
+                    continue;
+                m_cues.played.clear();
+                QTest::mouseMove(form->findChild<QWidget*>(QString::fromLatin1(entry.picture)));
+                click(*form, entry.label);
+                QCOMPARE(form->pages().currentPage(), QString::fromLatin1(entry.page));
+                QCOMPARE(m_cues.played.size(), 1);
+                // Clicking the intermediate panel's selected entry (its first, chosen with the
+                // level) shows its normal picture; every other click keeps the hover picture.
+                const bool reselected = &entry == &shell::menuEntries()[bar.defaultEntry] && entry.panel == 1;
+                QCOMPARE(form->navigation().picture(QString::fromLatin1(entry.picture)),
+                         QString::fromLatin1(reselected ? entry.normal : entry.hover));
+            }
+        }
+        for (const shell::ToolButton& tool : shell::toolButtons()) {
+            if (QLatin1String(tool.name) != u"Img_sz") // opens a modal dialog
+                click(*form, tool.name);
+        }
+        QVERIFY(m_boxes.shown.isEmpty());
     }
 
     void hoverShowsHintsAndPictures()
