@@ -20,6 +20,16 @@ public:
     bool isOpen() const override { return m_open; }
     void close() override { calls << QStringLiteral("close"); m_open = false; }
     void setStartPosition(qint64 ms) override { calls << u"start " + QString::number(ms); }
+    /// Returns the file names opened successfully, in order.
+    QStringList opened() const
+    {
+        QStringList files;
+        for (qsizetype i = 1; i < calls.size(); ++i) {
+            if (calls[i] == u"open" && calls[i - 1].startsWith(u"file ") && !missing.contains(calls[i - 1].mid(5)))
+                files << calls[i - 1].mid(5);
+        }
+        return files;
+    }
     void setEndPosition(qint64 ms) override { calls << u"end " + QString::number(ms); }
     void play() override { calls << QStringLiteral("play"); }
     qint64 position() const override { return positionMs; }

@@ -1,0 +1,195 @@
+#include "core/programfolder.h"
+#include "pinyin/pinyinspeaker.h"
+#include "pinyin/syllabletables.h"
+#include "pinyin/tonemarktable.h"
+#include "support/fakemediaplayer.h"
+
+#include <QtTest>
+
+namespace {
+
+QString fileOf(const QString& stem)
+{
+    return core::ProgramFolder(QStringLiteral("/p")).path(QString(u"data\\mp3\\" + stem + u".mp3"));
+}
+
+QStringList filesOf(const QStringList& stems)
+{
+    QStringList files;
+    for (const QString& stem : stems)
+        files << fileOf(stem);
+    return files;
+}
+
+} // namespace
+
+class TestPinyinSpeaker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stems_data()
+    {
+        QTest::addColumn<QString>("syllable");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("xué") << "xué" << "xue2";
+        QTest::newRow("píng, the longest tail") << "píng" << "ping2";
+        QTest::newRow("xiǎng") << "xiǎng" << "xiang3";
+        QTest::newRow("nǚ") << "nǚ" << "nv3";
+        QTest::newRow("lüè") << "lüè" << "lve4";
+        QTest::newRow("guǒ") << "guǒ" << "guo3";
+        QTest::newRow("neutral de") << "de" << "de0";
+        QTest::newRow("neutral lü keeps its ü") << "lü" << "lü0";
+        QTest::newRow("m has no form") << "m" << "";
+        QTest::newRow("ê has no form") << "ê" << "";
+    }
+    void stems()
+    {
+        QFETCH(QString, syllable);
+        QFETCH(QString, stem);
+        QCOMPARE(pinyin::soundStem(syllable).value_or(QString()), stem);
+    }
+
+    void toneMarkTableHoldsEveryFormOnce()
+    {
+        const QString& table = pinyin::toneMarkTable();
+        QStringList forms;
+        for (const QString& entry : QString(table).remove(QStringLiteral("\r\n")).split(u'/', Qt::SkipEmptyParts)) {
+            const QString code = entry.section(u'(', 0, 0);
+            const QString form = entry.section(u'(', 1).chopped(1);
+            QCOMPARE(code.size(), form.size() + 1);
+            forms << form;
+        }
+        QCOMPARE(forms.size(), 105);
+        QCOMPARE(QSet<QString>(forms.begin(), forms.end()).size(), 105);
+        QVERIFY(table.startsWith(u"ang0(ang)/ang1(āng)/"));
+        QVERIFY(table.contains(u"v1(ǖ)/v2(ǘ)/v3(ǚ)/v0(ü)/v4(ǜ)/"));
+    }
+
+    void speaksSyllableAfterSyllable()
+    {
+        FakeMediaPlayer player;
+        pinyin::PinyinSpeaker speaker(player, core::ProgramFolder(QStringLiteral("/p")));
+        speaker.SpeakPinyin(QStringLiteral("xué xí"));
+        QCOMPARE(player.opened(), filesOf({"xue2"}));
+        QVERIFY(player.calls.contains(QStringLiteral("start 220")));
+        QVERIFY(player.calls.contains(QStringLiteral("end 800"))); // length 1000 - 200
+        QCOMPARE(speaker.PendingPinyin(), QStringLiteral("xí "));
+
+        player.positionMs = 799; // not yet at the end position: a notify from a cut recording
+        emit player.notify();
+        QCOMPARE(player.opened().size(), 1);
+
+        player.positionMs = 800;
+        emit player.notify();
+        QCOMPARE(player.opened(), filesOf({"xue2", "xi2"}));
+        QVERIFY(speaker.PendingPinyin().isEmpty());
+        emit player.notify();
+        QCOMPARE(player.opened().size(), 2);
+    }
+
+    void sequencesStop_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QStringList>("played");
+        QTest::addColumn<QString>("pending");
+        QTest::newRow("two spaces end the sequence") << "ān  quán" << QStringList{} << QStringList{"an1"} << " quán ";
+        QTest::newRow("a syllable without a form") << "m ā" << QStringList{} << QStringList{} << "ā ";
+        QTest::newRow("a missing recording") << "ā bā" << QStringList{"ba1"} << QStringList{"a1"} << "";
+        QTest::newRow("a text beginning with a space") << " ā" << QStringList{} << QStringList{} << "";
+    }
+    void sequencesStop()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, missing);
+        QFETCH(QStringList, played);
+        QFETCH(QString, pending);
+        FakeMediaPlayer player;
+        player.missing = filesOf(missing);
+        pinyin::PinyinSpeaker speaker(player, core::ProgramFolder(QStringLiteral("/p")));
+        speaker.SpeakPinyin(text);
+        // Each recording that starts ends at its end position and notifies.
+        for (qsizetype heard = 0; player.opened().size() > heard;) {
+            heard = player.opened().size();
+            player.positionMs = player.lengthMs - 200;
+            emit player.notify();
+        }
+        QCOMPARE(player.opened(), filesOf(played));
+        QCOMPARE(speaker.PendingPinyin(), pending);
+    }
+
+    void sequenceResumesAfterAnotherSoundEnds()
+    {
+        FakeMediaPlayer player;
+        pinyin::PinyinSpeaker speaker(player, core::ProgramFolder(QStringLiteral("/p")));
+        speaker.SpeakPinyin(QStringLiteral("nǐ hǎo"));
+        player.positionMs = 300; // another page's sound cut the syllable short
+        emit player.notify();
+        QCOMPARE(player.opened().size(), 1);
+        player.positionMs = player.lengthMs; // that sound played to its end
+        emit player.notify();
+        QCOMPARE(player.opened(), filesOf({"ni3", "hao3"}));
+    }
+
+    void syllableRows_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("count");
+        QTest::newRow("h, not zh, ch or sh") << "h" << "ha" << "huo" << 19;
+        QTest::newRow("o and ou") << "o" << "o" << "ou" << 2;
+        QTest::newRow("zh, the last row") << "zh" << "zha" << "zhuo" << 20;
+        QTest::newRow("l with ü") << "l" << "la" << "luo" << 25;
+        QTest::newRow("no row") << "v" << "" << "" << 0;
+    }
+    void syllableRows()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(int, count);
+        const QStringList row = pinyin::syllablesOfRow(key);
+        QCOMPARE(row.size(), count);
+        QCOMPARE(row.value(0), first);
+        QCOMPARE(row.value(count - 1), last);
+    }
+
+    void syllableSounds_data()
+    {
+        QTest::addColumn<QString>("syllable");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QStringList>("stems");
+        QTest::newRow("bu") << "bu" << "不" << QStringList{"bu4", "bu0", "bu2", "bu3", "bu4"};
+        QTest::newRow("me") << "me" << "么" << QStringList{"me0", "me0", "me2", "me3", "me4"};
+        QTest::newRow("lü") << "lü" << "旅" << QStringList{"lv3", "lü0", "lü2", "lü3", "lü4"};
+        QTest::newRow("ba never falls back to tone 1") << "ba" << "巴" << QStringList{"ba1", "ba0", "ba2", "ba3", "ba4"};
+    }
+    void syllableSounds()
+    {
+        QFETCH(QString, syllable);
+        QFETCH(QString, character);
+        QFETCH(QStringList, stems);
+        const auto sound = pinyin::syllableSound(syllable);
+        QVERIFY(sound);
+        QCOMPARE(sound->character, character);
+        QCOMPARE(sound->stems, stems);
+    }
+
+    void everyListedSyllableHasItsOwnEntry()
+    {
+        const QString& table = pinyin::syllableCharTable();
+        QCOMPARE(table.count(u' '), 415); // 414 entries and the final space
+        for (const QString& key : {"a", "e", "o", "b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "q",
+                                   "r", "s", "t", "w", "x", "y", "z", "ch", "sh", "zh"}) {
+            for (const QString& syllable : pinyin::syllablesOfRow(key)) {
+                const auto sound = pinyin::syllableSound(syllable);
+                QVERIFY2(sound, qPrintable(syllable));
+                QVERIFY2(sound->character.size() == 1 && sound->character[0].unicode() > 0x2E80, qPrintable(syllable));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPinyinSpeaker)
+#include "tst_pinyinspeaker.moc"
