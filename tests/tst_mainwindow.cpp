@@ -10,6 +10,7 @@
 #include "support/fixedlanguage.h"
 #include "support/fixtures.h"
 #include "support/recordingcues.h"
+#include "support/recordingfiledialogs.h"
 #include "support/recordingmessageboxes.h"
 #include "widgets/picturebox.h"
 
@@ -270,7 +271,7 @@ private slots:
     }
 
 private:
-    app::Services services() { return {m_boxes, m_player, m_cues, m_language}; }
+    app::Services services() { return {m_boxes, m_player, m_cues, m_language, m_fileDialogs}; }
     std::unique_ptr<app::TForm1> makeForm()
     {
         return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()), services());
@@ -291,6 +292,7 @@ private:
     FakeMediaPlayer m_player;
     RecordingCues m_cues;
     FixedLanguage m_language;
+    RecordingFileDialogs m_fileDialogs;
 };
 
 QTEST_MAIN(TestMainWindow)

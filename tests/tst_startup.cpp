@@ -4,6 +4,7 @@
 #include "support/fakemediaplayer.h"
 #include "support/fixedlanguage.h"
 #include "support/recordingcues.h"
+#include "support/recordingfiledialogs.h"
 #include "support/fixtures.h"
 #include "support/recordingmessageboxes.h"
 #include "widgets/picturebox.h"
@@ -166,7 +167,7 @@ private:
     std::unique_ptr<app::TForm1> makeForm()
     {
         return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()),
-                                             app::Services{m_boxes, m_player, m_cues, m_language});
+                                             app::Services{m_boxes, m_player, m_cues, m_language, m_fileDialogs});
     }
 
     std::optional<QTemporaryDir> m_dir;
@@ -174,6 +175,7 @@ private:
     FakeMediaPlayer m_player;
     RecordingCues m_cues;
     FixedLanguage m_language;
+    RecordingFileDialogs m_fileDialogs;
 };
 
 QTEST_MAIN(TestStartup)

@@ -5,6 +5,7 @@
 #include "platform/mpg123player.h"
 #include "platform/soundeffectcueplayer.h"
 #include "platform/systemlanguage.h"
+#include "platform/widgetfiledialogs.h"
 #include "platform/widgetmessageboxes.h"
 #include "fonts.h"
 #include "tform1.h"
@@ -19,8 +20,9 @@ struct RealServices {
     platform::Mpg123Player player;
     platform::SoundEffectCuePlayer cues;
     platform::LocaleSystemLanguage systemLanguage;
+    platform::WidgetFileDialogs fileDialogs;
 
-    Services view() { return {messages, player, cues, systemLanguage}; }
+    Services view() { return {messages, player, cues, systemLanguage, fileDialogs}; }
 };
 
 Application::Application(int& argc, char** argv)
@@ -43,6 +45,7 @@ void Application::start()
     QTimer::singleShot(1000, splash, &QWidget::close);
     m_mainWindow = std::make_unique<TForm1>(folder, m_services->view());
     m_services->messages.setParentWindow(m_mainWindow.get());
+    m_services->fileDialogs.setParentWindow(m_mainWindow.get());
     m_mainWindow->showMaximisedWindow();
     splash->raise();
     // For the start-up benchmark: end as soon as the shown window has nothing left to do.

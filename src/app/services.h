@@ -2,6 +2,7 @@
 
 namespace platform {
 class CuePlayer;
+class FileDialogs;
 class MediaPlayer;
 class MessageBoxes;
 class SystemLanguage;
@@ -16,6 +17,7 @@ struct Services {
     platform::MediaPlayer& player;
     platform::CuePlayer& cues;
     const platform::SystemLanguage& systemLanguage;
+    platform::FileDialogs& fileDialogs;
 };
 
 } // namespace app

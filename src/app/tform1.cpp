@@ -6,6 +6,7 @@
 #include "language/captions.h"
 #include "language/languagefile.h"
 #include "pageset.h"
+#include "pinyin/conversionpage.h"
 #include "platform/cueplayer.h"
 #include "platform/messageboxes.h"
 #include "platform/systemlanguage.h"
@@ -67,6 +68,8 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
     m_chrome = new WindowChrome(this, [this] { return askToQuit(); });
     m_pages = new PageSet(this);
     m_menu = new shell::MenuColumn(this, m_navigation);
+    new pinyin::ConversionPage(m_pages->page(QStringLiteral("pyzh")), m_texts.txt_py, m_services.messages,
+                               m_services.fileDialogs);
 
     yy = hidden<QLineEdit>("yy", this);
     hiddenLabel("pinyinv", QStringLiteral("ü"), this);
