@@ -7,6 +7,7 @@
 #include "language/languagefile.h"
 #include "pageset.h"
 #include "pinyin/conversionpage.h"
+#include "pinyin/soundpage.h"
 #include "platform/cueplayer.h"
 #include "platform/messageboxes.h"
 #include "platform/systemlanguage.h"
@@ -68,6 +69,11 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
     m_chrome = new WindowChrome(this, [this] { return askToQuit(); });
     m_pages = new PageSet(this);
     m_menu = new shell::MenuColumn(this, m_navigation);
+    for (const auto& [kind, caption] : {std::pair{pinyin::SoundPage::Kind::Initials, "smxx"},
+                                        std::pair{pinyin::SoundPage::Kind::Finals, "ymxx"}}) {
+        new pinyin::SoundPage(kind, m_pages->page(QString::fromLatin1(caption)), m_folder, m_services.player,
+                              m_services.messages);
+    }
     new pinyin::ConversionPage(m_pages->page(QStringLiteral("pyzh")), m_texts.txt_py, m_services.messages,
                                m_services.fileDialogs);
 

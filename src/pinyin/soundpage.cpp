@@ -1,0 +1,182 @@
+#include "soundpage.h"
+
+#include "content/recording.h"
+#include "core/error.h"
+#include "platform/messageboxes.h"
+#include "soundtables.h"
+#include "widgets/mouse.h"
+#include "widgets/picturebox.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace pinyin {
+
+namespace {
+
+// The control names of the two pages, in the same roles.
+struct Names {
+    const char* grid;
+    const char* letter;
+    const char* character;
+    const char* speaker;
+    const char* picture;
+    const char* description;
+    const char* panel;
+    const char* button;
+    const char* progress;
+    const char* characters; ///< the hidden list of representative characters
+};
+
+constexpr Names initialsNames{"TntStringGrid1", "TntLabel4", "TntLabel5", "Image5", "TntImage12",
+                              "TntMemo2", "TntPanel1", "TntBtnWeb", "ProbarJdt", "TntListBox12"};
+constexpr Names finalsNames{"TntStringGrid2", "lbl_ymzm", "TntLabel7", "TntImage15", "TntImage14",
+                            "memo_ym", "TntPanel2", "TntBtnYunmu", "ProbarYunmu", "TntListBox13"};
+
+template <typename Control>
+Control* make(const char* name, QWidget* parent, QRect box)
+{
+    auto* created = new Control(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setGeometry(box);
+    return created;
+}
+
+} // namespace
+
+SoundPage::SoundPage(Kind kind, QWidget* page, core::ProgramFolder folder, platform::MediaPlayer& player,
+                     platform::MessageBoxes& messages)
+    : QObject(page)
+    , m_kind(kind)
+    , m_items(kind == Kind::Initials ? initials() : finals())
+    , m_folder(std::move(folder))
+    , m_player(player)
+    , m_messages(messages)
+{
+    const Names& names = kind == Kind::Initials ? initialsNames : finalsNames;
+    const SoundItem& first = m_items.first();
+    m_grid = page->findChild<QTableWidget*>(QString::fromLatin1(names.grid));
+    QFont cells(QStringLiteral("Times New Roman"));
+    cells.setPixelSize(19);
+    m_grid->setFont(cells);
+    m_grid->verticalHeader()->setDefaultSectionSize(28);
+    if (kind == Kind::Finals)
+        m_grid->horizontalHeader()->setDefaultSectionSize(42);
+    m_grid->resize(m_grid->columnCount() * m_grid->horizontalHeader()->defaultSectionSize() + 4, m_grid->height());
+    m_grid->setCurrentCell(0, 0);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &SoundPage::gridClick);
+
+    const int left = m_grid->geometry().right() + 16;
+    auto* panel = make<QFrame>(names.panel, page, {left, 12, 616, 150});
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    m_letter = make<QLabel>(names.letter, panel, {10, 4, 220, 120});
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPixelSize(kind == Kind::Initials ? 113 : 90);
+    letter.setBold(true);
+    m_letter->setFont(letter);
+    m_letter->setAlignment(Qt::AlignCenter);
+    m_letter->setText(QString::fromUtf16(first.text));
+    m_character = make<QLabel>(names.character, panel, {240, 40, 60, 50});
+    QFont character(QStringLiteral("MS Song"));
+    character.setPixelSize(32);
+    m_character->setFont(character);
+    m_character->setText(kind == Kind::Initials ? QStringLiteral("拨") : QString::fromUtf16(first.character));
+    auto* speaker = new widgets::PictureBox(QString::fromLatin1(names.speaker), QStringLiteral("speaker"), panel);
+    speaker->setGeometry(305, 52, 25, 25);
+    speaker->setCursor(Qt::PointingHandCursor);
+    widgets::onMouse(speaker, {.click = [this] { speakerClick(); }});
+    m_picture = make<QLabel>(names.picture, panel, {panel->width() - 125, 15, 120, 120});
+
+    m_description = make<QPlainTextEdit>(names.description, page, {left, 168, 616, 354});
+    m_description->setReadOnly(true);
+    m_description->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_description->setPlainText(descriptionOf(QString::fromUtf16(first.text)));
+    m_lessonButton = make<QPushButton>(names.button, page, {left, 561, 759, 28});
+    m_lessonButton->setText(u"View Flash Lesson About - " + QString::fromUtf16(first.text));
+    make<QProgressBar>(names.progress, page, {left, 553, 759, 6})->hide();
+
+    auto* characters = make<QListWidget>(names.characters, page, {});
+    characters->hide();
+    for (const SoundItem& item : m_items)
+        characters->addItem(QString::fromUtf16(item.character));
+}
+
+int SoundPage::currentIndex() const
+{
+    return m_grid->currentColumn() * 15 + m_grid->currentRow();
+}
+
+QString SoundPage::soundPath(int index) const
+{
+    return m_folder.path(QString(u"data\\mp3\\" + QString::fromLatin1(m_items[index].sound)));
+}
+
+void SoundPage::gridClick()
+{
+    const int index = currentIndex();
+    if (index < 0 || index >= m_items.size())
+        return;
+    const QTableWidgetItem* cell = m_grid->item(m_grid->currentRow(), m_grid->currentColumn());
+    if (!cell)
+        return; // the fixed tables were not written (start-up stopped before them)
+    const SoundItem& item = m_items[index];
+    const QString text = cell->text();
+    if (m_kind == Kind::Initials)
+        m_lessonButton->setText(u"View Lesson About - " + text);
+    emit lessonViewClosed();
+    m_character->setText(QString::fromUtf16(item.character));
+    m_description->setPlainText(descriptionOf(text));
+    m_letter->setText(text);
+    if (item.picture) {
+        // A missing picture is an error of this click: the sound and what follows do not run.
+        const QString path = m_folder.path(QString(u"data\\bmp\\" + m_letter->text() + u".bmp"));
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            throw core::Error(QStringLiteral("Cannot open file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(path), reader.errorString()));
+        }
+        m_picture->setPixmap(QPixmap::fromImage(image));
+    } else {
+        m_picture->clear();
+    }
+    if (m_kind == Kind::Finals) {
+        m_lessonButton->setText(u"View Lesson About - " + text);
+        m_lessonButton->setEnabled(item.lesson);
+    }
+    try {
+        content::playRecording(m_player, soundPath(index),
+                               {m_kind == Kind::Initials ? std::optional<qint64>(100) : std::nullopt, {}});
+    } catch (const core::Error&) {
+        // A missing recording after a grid click is not reported.
+    }
+}
+
+void SoundPage::speakerClick()
+{
+    const int index = currentIndex();
+    if (index < 0 || index >= m_items.size())
+        return;
+    const QString path = soundPath(index);
+    try {
+        content::playRecording(m_player, path);
+    } catch (const core::Error&) {
+        m_messages.show(u"Can not open file: [" + path + u"]", QString::fromUtf16(platform::ApplicationTitle),
+                        m_kind == Kind::Initials ? platform::MessageBoxes::Icon::None
+                                                 : platform::MessageBoxes::Icon::Error,
+                        platform::MessageBoxes::Ok);
+    }
+}
+
+} // namespace pinyin
