@@ -8,6 +8,7 @@
 #include "pageset.h"
 #include "pinyin/conversionpage.h"
 #include "pinyin/soundpage.h"
+#include "pinyin/spellingpage.h"
 #include "platform/cueplayer.h"
 #include "platform/messageboxes.h"
 #include "platform/systemlanguage.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
         new pinyin::SoundPage(kind, m_pages->page(QString::fromLatin1(caption)), m_folder, m_services.player,
                               m_services.messages);
     }
+    new pinyin::SpellingPage(m_pages->page(QStringLiteral("pd")), m_folder, m_services.player);
     new pinyin::ConversionPage(m_pages->page(QStringLiteral("pyzh")), m_texts.txt_py, m_services.messages,
                                m_services.fileDialogs);
 
@@ -153,8 +155,10 @@ void TForm1::FormCreate()
         m_pages->writeGridTables(findChild<QLabel*>(QStringLiteral("pinyinv"))->text());
         m_texts.load(m_folder, content::DataKeys::fromSettings(options));
         m_pages->generateExerciseBoard();
-        if (auto* syllables = findChild<QListWidget*>(QStringLiteral("TntListBox2")); syllables->count() > 0)
+        if (auto* syllables = findChild<QListWidget*>(QStringLiteral("TntListBox2")); syllables->count() > 0) {
+            const QSignalBlocker quiet(syllables); // selected, not clicked: nothing plays at start
             syllables->setCurrentRow(0);
+        }
     } catch (const core::Error& error) {
         m_services.messages.showError(error.text());
     }

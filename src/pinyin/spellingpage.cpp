@@ -1,0 +1,87 @@
+#include "spellingpage.h"
+
+#include "content/recording.h"
+#include "core/error.h"
+#include "syllabletables.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+
+namespace pinyin {
+
+SpellingPage::SpellingPage(QWidget* page, core::ProgramFolder folder, platform::MediaPlayer& player)
+    : QObject(page)
+    , m_folder(std::move(folder))
+    , m_player(player)
+    , m_grid(page->findChild<QTableWidget*>(QStringLiteral("TntStringGrid3")))
+    , m_syllables(page->findChild<QListWidget*>(QStringLiteral("TntListBox2")))
+{
+    QFont cells(QStringLiteral("Times New Roman"));
+    cells.setPixelSize(19);
+    m_grid->setFont(cells);
+    m_grid->horizontalHeader()->setDefaultSectionSize(50);
+    m_grid->verticalHeader()->setDefaultSectionSize(28);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->resize(2 * 50 + 4, m_grid->height());
+    QFont list = m_syllables->font();
+    list.setPixelSize(16);
+    m_syllables->setFont(list);
+    m_syllables->setGeometry(m_grid->geometry().right() + 12, m_grid->y(), 110, m_grid->height());
+    m_syllables->addItems(syllablesOfRow(QStringLiteral("b")));
+
+    auto* frame = new QFrame(page);
+    frame->setObjectName(QStringLiteral("TntShape2"));
+    frame->setGeometry(m_syllables->geometry().right() + 16, 12, 528, 300);
+    frame->setStyleSheet(QStringLiteral("#TntShape2 { background: white; border: 1px solid #C9C2B2; border-radius: 8px; }"));
+    TntLabel20 = new QLabel(QStringLiteral("ba"), frame);
+    TntLabel20->setObjectName(QStringLiteral("TntLabel20"));
+    TntLabel20->setGeometry(20, 20, 340, 160);
+    QFont syllable(QStringLiteral("Times New Roman"));
+    syllable.setPixelSize(107);
+    syllable.setBold(true);
+    TntLabel20->setFont(syllable);
+    lbl_pddz = new QLabel(QStringLiteral("巴"), frame);
+    lbl_pddz->setObjectName(QStringLiteral("lbl_pddz"));
+    lbl_pddz->setGeometry(40, 190, 120, 80);
+    QFont character(QStringLiteral("MS Song"));
+    character.setPixelSize(48);
+    lbl_pddz->setFont(character);
+
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &SpellingPage::TntStringGrid3Click);
+    connect(m_syllables, &QListWidget::currentRowChanged, this, &SpellingPage::TntListBox2Click);
+}
+
+void SpellingPage::TntStringGrid3Click()
+{
+    const QTableWidgetItem* cell = m_grid->currentItem();
+    if (!cell || cell->text().isEmpty())
+        return;
+    const QSignalBlocker quiet(m_syllables); // a new list selects nothing and plays nothing
+    m_syllables->clear();
+    m_syllables->addItems(syllablesOfRow(cell->text()));
+    m_syllables->setCurrentRow(-1);
+}
+
+void SpellingPage::TntListBox2Click()
+{
+    if (const QListWidgetItem* item = m_syllables->currentItem())
+        TntLabel20->setText(item->text());
+    const std::optional<SyllableSound> sound = syllableSound(TntLabel20->text());
+    if (!sound)
+        return;
+    lbl_pddz->setText(sound->character);
+    // The syllable's own tone first, then the other tones while recordings are missing.
+    for (const QString& stem : sound->stems) {
+        try {
+            content::playRecording(m_player, m_folder.path(QString(u"data\\mp3\\" + stem + u".mp3")));
+            return;
+        } catch (const core::Error&) {
+        }
+    }
+}
+
+} // namespace pinyin
