@@ -102,9 +102,10 @@ SoundPage::SoundPage(Kind kind, QWidget* page, core::ProgramFolder folder, platf
     m_description->setReadOnly(true);
     m_description->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_description->setPlainText(descriptionOf(QString::fromUtf16(first.text)));
-    m_lessonButton = make<QPushButton>(names.button, page, {left, 561, 759, 28});
+    // The lesson button and its progress bar run under the grid and the panel.
+    m_lessonButton = make<QPushButton>(names.button, page, {m_grid->x(), 561, 759, 28});
     m_lessonButton->setText(u"View Flash Lesson About - " + QString::fromUtf16(first.text));
-    make<QProgressBar>(names.progress, page, {left, 553, 759, 6})->hide();
+    make<QProgressBar>(names.progress, page, {m_grid->x(), 553, 759, 6})->hide();
 
     auto* characters = make<QListWidget>(names.characters, page, {});
     characters->hide();
