@@ -34,6 +34,7 @@ private slots:
         m_language.id = platform::LanguageId::English;
         fixtures::writeDataTree(m_dir->path(), content::DataKeys::builtIn());
         fixtures::copyLanguageFiles(m_dir->path());
+        fixtures::writeFile(m_dir->path(), "data/exercise/an-an.txt", "班长bān zhǎng\n"); // the exercises' entry loads it
     }
 
     void entriesAndLevelBarsSwitchPagesWithCues()

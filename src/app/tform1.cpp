@@ -7,6 +7,7 @@
 #include "language/languagefile.h"
 #include "pageset.h"
 #include "pinyin/conversionpage.h"
+#include "pinyin/exercisepage.h"
 #include "pinyin/soundpage.h"
 #include "pinyin/spellingpage.h"
 #include "platform/cueplayer.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
     , m_folder(std::move(folder))
     , m_services(services)
     , m_navigation([this] { return yy->text(); })
+    , m_speaker(services.player, m_folder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(platform::ApplicationTitle));
@@ -75,6 +77,8 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
         new pinyin::SoundPage(kind, m_pages->page(QString::fromLatin1(caption)), m_folder, m_services.player,
                               m_services.messages);
     }
+    m_exercises = new pinyin::ExercisePage(m_pages->page(QStringLiteral("pylx")), m_folder, m_speaker,
+                                           m_services.messages);
     new pinyin::SpellingPage(m_pages->page(QStringLiteral("pd")), m_folder, m_services.player);
     new pinyin::ConversionPage(m_pages->page(QStringLiteral("pyzh")), m_texts.txt_py, m_services.messages,
                                m_services.fileDialogs);
@@ -265,6 +269,8 @@ void TForm1::enterModule(const QString& control)
     if (control == u"Img_smxx") {
         if (auto* initials = findChild<QTableWidget*>(QStringLiteral("TntStringGrid1")))
             initials->setFocus();
+    } else if (control == u"img_pylx") {
+        m_exercises->img_pylxClick();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/programfolder.h"
 #include "language/languagechoice.h"
 #include "services.h"
+#include "pinyin/pinyinspeaker.h"
 #include "shell/navigation.h"
 
 #include <QWidget>
@@ -13,6 +14,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+namespace pinyin {
+class ExercisePage;
+}
 namespace shell {
 class MenuColumn;
 }
@@ -76,10 +80,12 @@ private:
     Services m_services;
     content::DataTexts m_texts;
     shell::Navigation m_navigation;
+    pinyin::PinyinSpeaker m_speaker; ///< speaks pinyin for every page; the player's notify continues it
 
     WindowChrome* m_chrome = nullptr;
     PageSet* m_pages = nullptr;
     shell::MenuColumn* m_menu = nullptr;
+    pinyin::ExercisePage* m_exercises = nullptr;
     QLineEdit* yy = nullptr; ///< the interface-language value, hidden; the hints follow it
     QComboBox* ComboBox1 = nullptr;
 };
