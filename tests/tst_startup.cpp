@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(finals->item(4, 2)->text(), QStringLiteral("ueng"));
         auto* syllableInitials = form->findChild<QTableWidget*>("TntStringGrid3");
         QCOMPARE(syllableInitials->item(9, 1)->text(), QStringLiteral("y"));
-        QCOMPARE(form->findChild<QLabel*>("lbl_lxhz[5]")->geometry(), QRect(248, 149, 110, 21));
+        QCOMPARE(form->findChild<QLabel*>("lbl_lxhz[5]")->geometry(), QRect(248, 149, 110, 30));
         QCOMPARE(form->findChild<QLabel*>("lbl_lxpy[27]")->geometry(), QRect(470, 406, 110, 28));
         QCOMPARE(form->findChild<QWidget*>("img_lxsound[3]")->geometry(), QRect(340, 131, 105, 105));
         // The generated speakers run the clicks of the page's design-time pictures.

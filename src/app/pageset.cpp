@@ -155,7 +155,9 @@ void PageSet::generateExerciseBoard()
     };
     for (int i = 0; i < 28; ++i) {
         const int left = lefts[i % 4];
-        label(QStringLiteral("lbl_lxhz[%1]").arg(i), word, Qt::blue, {left, 56 * (i / 4) + 93, 110, 21});
+        // 30 high rather than 21: the CJK faces here are taller than the ones the board was drawn
+        // for, and 21 pixels cut the characters off; the next row starts 33 pixels below.
+        label(QStringLiteral("lbl_lxhz[%1]").arg(i), word, Qt::blue, {left, 56 * (i / 4) + 93, 110, 30});
         label(QStringLiteral("lbl_lxpy[%1]").arg(i), pinyin, Qt::black, {left, 56 * (i / 4) + 70, 110, 28});
     }
     // Each speaker runs the click of a design-time picture of the page.
