@@ -9,7 +9,8 @@ build=build
 options=()
 if [ "${1:-}" = "--sanitize" ]; then
   build=build/sanitize
-  options+=(-DPELORIN_SANITIZE=ON -DPELORIN_BUILD_BENCH=OFF)
+  # The recordings are the same: share those of the normal build.
+  options+=(-DPELORIN_SANITIZE=ON -DPELORIN_BUILD_BENCH=OFF -DPELORIN_RECORDINGS_CACHE="$PWD/build/recordings-cache")
 fi
 
 scripts/install-deps.sh

@@ -8,7 +8,8 @@
 # espeak-ng's pinyin voice, the silence around it is trimmed and replaced by a fixed lead-in of
 # 220 ms and tail of 200 ms (syllable chains play from 220 ms to 200 ms before the end, so they start
 # and stop exactly at the voice), and it is encoded with lame. A recording is remade only when its
-# line or this script changed, or its file is missing, so a second build is immediate.
+# line or this script changed; the cache keeps every recording made, so a second build, or another
+# build folder sharing the cache, only copies.
 set -euo pipefail
 
 out= cache=
@@ -30,15 +31,17 @@ mkdir -p "$out" "$cache"
 
 make_one() {
   local path=$1 voice=$2 text=$3 out=$4 cache=$5
-  local target="$out/$path" stamp="$cache/$path.line" line="$RECORDINGS_RECIPE	$voice	$text"
-  if [ -f "$target" ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$line" ]; then
+  local target="$out/$path" stamp="$cache/$path.line" cached="$cache/$path" line="$RECORDINGS_RECIPE	$voice	$text"
+  mkdir -p "$(dirname "$target")"
+  if [ -f "$cached" ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$line" ]; then
+    cmp -s "$cached" "$target" || cp "$cached" "$target"
     return 0
   fi
   if [ "$voice" != pinyin ]; then
     echo "make-recordings.sh: $path: unknown voice kind '$voice'" >&2
     return 1
   fi
-  mkdir -p "$(dirname "$target")" "$(dirname "$stamp")"
+  mkdir -p "$(dirname "$stamp")"
   local work
   work=$(mktemp -d)
   # espeak-ng writes the neutral tone as 5; the program's names use 0.
@@ -47,7 +50,8 @@ make_one() {
   espeak-ng -v cmn-latn-pinyin -w "$work/raw.wav" "$spoken"
   sox "$work/raw.wav" "$work/trimmed.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse pad 0.22 0.2
   lame --quiet -m m -V 4 "$work/trimmed.wav" "$work/out.mp3"
-  mv "$work/out.mp3" "$target"
+  mv "$work/out.mp3" "$cached"
+  cp "$cached" "$target"
   printf '%s' "$line" > "$stamp"
   rm -rf "$work"
 }
