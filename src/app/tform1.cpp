@@ -18,6 +18,7 @@
 #include "shell/menucolumn.h"
 #include "tntoption.h"
 #include "widgets/mouse.h"
+#include "widgets/named.h"
 #include "widgets/picturebox.h"
 #include "widgets/widgetboxes.h"
 #include "windowchrome.h"
@@ -38,8 +39,7 @@ namespace {
 template <typename Control>
 Control* hidden(const char* name, QWidget* window)
 {
-    auto* control = new Control(window);
-    control->setObjectName(QString::fromLatin1(name));
+    auto* control = widgets::named<Control>(name, window);
     control->hide();
     return control;
 }

@@ -6,6 +6,7 @@
 #include "pinyintable.h"
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
+#include "widgets/named.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -22,15 +23,6 @@ namespace {
 // Characters converted between two turns of the event loop: about a millisecond of work.
 constexpr qsizetype sliceLength = 32 * 1024;
 
-template <typename Control>
-Control* control(const char* name, QWidget* parent, QRect box)
-{
-    auto* created = new Control(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setGeometry(box);
-    return created;
-}
-
 } // namespace
 
 ConversionPage::ConversionPage(QWidget* page, const QString& txt_py, platform::MessageBoxes& messages,
@@ -40,30 +32,30 @@ ConversionPage::ConversionPage(QWidget* page, const QString& txt_py, platform::M
     , m_messages(messages)
     , m_dialogs(dialogs)
 {
-    TntMemo9 = control<QPlainTextEdit>("TntMemo9", page, {16, 10, 653, 96});
-    auto* modes = control<QFrame>("TntPanel10", page, {16, 112, 653, 30});
-    radio_pyzh1 = control<QRadioButton>("radio_pyzh1", modes, {24, 5, 150, 20});
+    TntMemo9 = widgets::named<QPlainTextEdit>("TntMemo9", page, {16, 10, 653, 96});
+    auto* modes = widgets::named<QFrame>("TntPanel10", page, {16, 112, 653, 30});
+    radio_pyzh1 = widgets::named<QRadioButton>("radio_pyzh1", modes, {24, 5, 150, 20});
     radio_pyzh1->setText(QStringLiteral("全拼"));
     radio_pyzh1->setChecked(true);
-    auto* sideBySide = control<QRadioButton>("radio_pyzh2", modes, {200, 5, 150, 20});
+    auto* sideBySide = widgets::named<QRadioButton>("radio_pyzh2", modes, {200, 5, 150, 20});
     sideBySide->setText(QStringLiteral("汉拼对照"));
-    TntProgressBar1 = control<QProgressBar>("TntProgressBar1", page, {16, 112, 653, 30});
+    TntProgressBar1 = widgets::named<QProgressBar>("TntProgressBar1", page, {16, 112, 653, 30});
     TntProgressBar1->hide();
-    TntMemo10 = control<QPlainTextEdit>("TntMemo10", page, {16, 148, 653, 374});
+    TntMemo10 = widgets::named<QPlainTextEdit>("TntMemo10", page, {16, 148, 653, 374});
     QFont result(QStringLiteral("MS Song"));
     result.setPixelSize(16);
     TntMemo10->setFont(result);
-    control<QFrame>("TntPanel13", page, {16, 519, 240, 60});
-    auto* chineseFont = control<QRadioButton>("TntRadioButton2", page, {24, 527, 200, 20});
+    widgets::named<QFrame>("TntPanel13", page, {16, 519, 240, 60});
+    auto* chineseFont = widgets::named<QRadioButton>("TntRadioButton2", page, {24, 527, 200, 20});
     chineseFont->setText(QStringLiteral("Chinese Font"));
     chineseFont->setChecked(true);
-    auto* englishFont = control<QRadioButton>("TntRadioButton1", page, {24, 556, 200, 20});
+    auto* englishFont = widgets::named<QRadioButton>("TntRadioButton1", page, {24, 556, 200, 20});
     englishFont->setText(QStringLiteral("English Font"));
     connect(chineseFont, &QRadioButton::clicked, this, &ConversionPage::TntRadioButton2Click);
     connect(englishFont, &QRadioButton::clicked, this, &ConversionPage::TntRadioButton1Click);
 
     const auto button = [page, this](const char* name, const char* caption, int top, void (ConversionPage::*handler)()) {
-        auto* created = control<QPushButton>(name, page, {682, top, 88, 32});
+        auto* created = widgets::named<QPushButton>(name, page, {682, top, 88, 32});
         created->setText(QString::fromUtf8(caption));
         connect(created, &QPushButton::clicked, this, handler);
         return created;

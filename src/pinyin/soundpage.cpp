@@ -5,6 +5,7 @@
 #include "platform/messageboxes.h"
 #include "soundtables.h"
 #include "widgets/mouse.h"
+#include "widgets/named.h"
 #include "widgets/picturebox.h"
 
 #include <QDir>
@@ -41,15 +42,6 @@ constexpr Names initialsNames{"TntStringGrid1", "TntLabel4", "TntLabel5", "Image
 constexpr Names finalsNames{"TntStringGrid2", "lbl_ymzm", "TntLabel7", "TntImage15", "TntImage14",
                             "memo_ym", "TntPanel2", "TntBtnYunmu", "ProbarYunmu", "TntListBox13"};
 
-template <typename Control>
-Control* make(const char* name, QWidget* parent, QRect box)
-{
-    auto* created = new Control(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setGeometry(box);
-    return created;
-}
-
 } // namespace
 
 SoundPage::SoundPage(Kind kind, QWidget* page, core::ProgramFolder folder, platform::MediaPlayer& player,
@@ -75,19 +67,19 @@ SoundPage::SoundPage(Kind kind, QWidget* page, core::ProgramFolder folder, platf
     connect(m_grid, &QTableWidget::currentCellChanged, this, &SoundPage::gridClick);
 
     const int left = m_grid->geometry().right() + 16;
-    auto* panel = make<QFrame>(names.panel, page, {left, 12, 616, 150});
+    auto* panel = widgets::named<QFrame>(names.panel, page, {left, 12, 616, 150});
     panel->setAutoFillBackground(true);
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
-    m_letter = make<QLabel>(names.letter, panel, {10, 4, 220, 120});
+    m_letter = widgets::named<QLabel>(names.letter, panel, {10, 4, 220, 120});
     QFont letter(QStringLiteral("Arial"));
     letter.setPixelSize(kind == Kind::Initials ? 113 : 90);
     letter.setBold(true);
     m_letter->setFont(letter);
     m_letter->setAlignment(Qt::AlignCenter);
     m_letter->setText(QString::fromUtf16(first.text));
-    m_character = make<QLabel>(names.character, panel, {240, 40, 60, 50});
+    m_character = widgets::named<QLabel>(names.character, panel, {240, 40, 60, 50});
     QFont character(QStringLiteral("MS Song"));
     character.setPixelSize(32);
     m_character->setFont(character);
@@ -96,18 +88,18 @@ SoundPage::SoundPage(Kind kind, QWidget* page, core::ProgramFolder folder, platf
     speaker->setGeometry(305, 52, 25, 25);
     speaker->setCursor(Qt::PointingHandCursor);
     widgets::onMouse(speaker, {.click = [this] { speakerClick(); }});
-    m_picture = make<QLabel>(names.picture, panel, {panel->width() - 125, 15, 120, 120});
+    m_picture = widgets::named<QLabel>(names.picture, panel, {panel->width() - 125, 15, 120, 120});
 
-    m_description = make<QPlainTextEdit>(names.description, page, {left, 168, 616, 354});
+    m_description = widgets::named<QPlainTextEdit>(names.description, page, {left, 168, 616, 354});
     m_description->setReadOnly(true);
     m_description->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_description->setPlainText(descriptionOf(QString::fromUtf16(first.text)));
     // The lesson button and its progress bar run under the grid and the panel.
-    m_lessonButton = make<QPushButton>(names.button, page, {m_grid->x(), 561, 759, 28});
+    m_lessonButton = widgets::named<QPushButton>(names.button, page, {m_grid->x(), 561, 759, 28});
     m_lessonButton->setText(u"View Flash Lesson About - " + QString::fromUtf16(first.text));
-    make<QProgressBar>(names.progress, page, {m_grid->x(), 553, 759, 6})->hide();
+    widgets::named<QProgressBar>(names.progress, page, {m_grid->x(), 553, 759, 6})->hide();
 
-    auto* characters = make<QListWidget>(names.characters, page, {});
+    auto* characters = widgets::named<QListWidget>(names.characters, page, {});
     characters->hide();
     for (const SoundItem& item : m_items)
         characters->addItem(QString::fromUtf16(item.character));
