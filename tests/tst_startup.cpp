@@ -92,6 +92,8 @@ private slots:
         QCOMPARE(form->findChild<QLabel*>("lbl_cj")->text(), beginner);
         QCOMPARE(form->findChild<QComboBox*>("ComboBox1")->currentIndex(), combo);
         QCOMPARE(form->findChild<QLineEdit*>("yy")->text(), yy);
+        // The options dialog's TntLabel4 shares the initials page's name: the files must not set it.
+        QCOMPARE(form->findChild<QLabel*>("TntLabel4")->text(), QStringLiteral("b"));
     }
 
     void failuresEndTheSequence_data()
