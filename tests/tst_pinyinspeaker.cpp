@@ -180,7 +180,7 @@ private slots:
     {
         const QString& table = pinyin::syllableCharTable();
         QCOMPARE(table.count(u' '), 415); // 414 entries and the final space
-        for (const QString& key : {"a", "e", "o", "b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "q",
+        for (const char* key : {"a", "e", "o", "b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "q",
                                    "r", "s", "t", "w", "x", "y", "z", "ch", "sh", "zh"}) {
             for (const QString& syllable : pinyin::syllablesOfRow(key)) {
                 const auto sound = pinyin::syllableSound(syllable);

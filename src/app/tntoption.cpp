@@ -129,8 +129,7 @@ void Ttntoption::TntFormCreate()
         const QString update = options.read(QStringLiteral("start"), QStringLiteral("update"), QStringLiteral("0"));
         chk_update->setChecked(update == u"1");
     } catch (const core::Error&) {
-        m_services.messages.show(QStringLiteral("Has an error!"), QString::fromUtf16(platform::ApplicationTitle),
-                                 platform::MessageBoxes::Icon::None, platform::MessageBoxes::Ok);
+        m_services.messages.showMessage(QStringLiteral("Has an error!"));
     }
 }
 

@@ -15,8 +15,7 @@ FileStream::FileStream(const QString& path, OpenFailure failure)
         const int code = errno; // set by the failed open(2)
         if (failure == OpenFailure::SystemError)
             throw core::Error(QStringLiteral("System Error.  Code: %1.\n%2").arg(code).arg(m_file.errorString()));
-        throw core::Error(QStringLiteral("Cannot open file \"%1\". %2")
-                              .arg(QDir::toNativeSeparators(path), m_file.errorString()));
+        throw core::Error::cannotOpen(path, m_file.errorString());
     }
 }
 

@@ -12,6 +12,10 @@ class Error : public std::exception {
 public:
     explicit Error(QString text);
 
+    /// Returns the error of a file that cannot be opened: "Cannot open file "<path>". <reason>",
+    /// with the path in native form.
+    static Error cannotOpen(const QString& path, const QString& reason);
+
     /// The text shown to the user.
     const QString& text() const noexcept { return m_text; }
     /// The same text as UTF-8, for code that only knows std::exception.

@@ -145,7 +145,7 @@ void ConversionPage::button_pyzh3Click()
     try {
         TntMemo9->setPlainText(content::loadFile(*file));
     } catch (const core::Error&) {
-        message(u"Can not open " + *file + u" file!");
+        m_messages.showMessage(u"Can not open " + *file + u" file!");
     }
 }
 
@@ -159,7 +159,7 @@ void ConversionPage::button_pyzh4Click()
     QSaveFile out(*file);
     const QByteArray bytes = core::encodeCodePage(text);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        message(u"Can not save " + *file + u" file!");
+        m_messages.showMessage(u"Can not save " + *file + u" file!");
 }
 
 void ConversionPage::TntRadioButton1Click()
@@ -174,12 +174,6 @@ void ConversionPage::TntRadioButton2Click()
     QFont font(QStringLiteral("Ms Song"));
     font.setPointSize(12);
     TntMemo10->setFont(font);
-}
-
-void ConversionPage::message(const QString& text)
-{
-    m_messages.show(text, QString::fromUtf16(platform::ApplicationTitle), platform::MessageBoxes::Icon::None,
-                    platform::MessageBoxes::Ok);
 }
 
 } // namespace pinyin

@@ -54,7 +54,6 @@ signals:
 private:
     void convertSlice();
     void endConversion();
-    void message(const QString& text);
 
     const QString& m_txt_py;
     platform::MessageBoxes& m_messages;

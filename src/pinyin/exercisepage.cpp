@@ -108,8 +108,7 @@ int ExercisePage::downTab() const
 
 void ExercisePage::missingFile()
 {
-    m_messages.show(QStringLiteral("文件不存在，建议你重新安装一次！"), QString::fromUtf16(platform::ApplicationTitle),
-                    platform::MessageBoxes::Icon::None, platform::MessageBoxes::Ok);
+    m_messages.showMessage(QStringLiteral("文件不存在，建议你重新安装一次！"));
 }
 
 bool ExercisePage::loadLines(const QString& relativePath)

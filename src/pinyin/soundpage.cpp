@@ -8,7 +8,6 @@
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QHeaderView>
 #include <QImageReader>
@@ -137,8 +136,7 @@ void SoundPage::gridClick()
         QImageReader reader(path);
         const QImage image = reader.read();
         if (image.isNull()) {
-            throw core::Error(QStringLiteral("Cannot open file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(path), reader.errorString()));
+            throw core::Error::cannotOpen(path, reader.errorString());
         }
         m_picture->setPixmap(QPixmap::fromImage(image));
     } else {
@@ -165,10 +163,9 @@ void SoundPage::speakerClick()
     try {
         content::playRecording(m_player, path);
     } catch (const core::Error&) {
-        m_messages.show(u"Can not open file: [" + path + u"]", QString::fromUtf16(platform::ApplicationTitle),
-                        m_kind == Kind::Initials ? platform::MessageBoxes::Icon::None
-                                                 : platform::MessageBoxes::Icon::Error,
-                        platform::MessageBoxes::Ok);
+        m_messages.showMessage(u"Can not open file: [" + path + u"]", m_kind == Kind::Initials
+                                                                         ? platform::MessageBoxes::Icon::None
+                                                                         : platform::MessageBoxes::Icon::Error);
     }
 }
 

@@ -2,9 +2,9 @@
 
 namespace platform {
 
-void MessageBoxes::showError(const QString& text)
+void MessageBoxes::showMessage(const QString& text, Icon icon)
 {
-    show(text, QString::fromUtf16(ApplicationTitle), Icon::Error, Ok);
+    show(text, QString::fromUtf16(ApplicationTitle), icon, Ok);
 }
 
 } // namespace platform

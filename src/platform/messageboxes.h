@@ -18,8 +18,10 @@ public:
     /// button when the box is closed otherwise).
     virtual Button show(const QString& text, const QString& caption, Icon icon, Buttons buttons) = 0;
 
+    /// Shows `text` under the application title with an OK button and `icon`.
+    void showMessage(const QString& text, Icon icon = Icon::None);
     /// Shows the error box: `text` under the application title with an OK button.
-    void showError(const QString& text);
+    void showError(const QString& text) { showMessage(text, Icon::Error); }
 };
 
 /// The application title: the task bar's text and the caption of error boxes.

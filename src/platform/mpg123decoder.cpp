@@ -2,7 +2,6 @@
 
 #include "core/error.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -14,7 +13,7 @@ namespace {
 
 [[noreturn]] void failOpen(const QString& path, const QString& reason)
 {
-    throw core::Error(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+    throw core::Error::cannotOpen(path, reason);
 }
 
 } // namespace

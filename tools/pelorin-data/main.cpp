@@ -20,7 +20,7 @@ QByteArray readInput(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw core::Error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw core::Error::cannotOpen(path, file.errorString());
     return file.readAll();
 }
 
