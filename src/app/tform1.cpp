@@ -5,6 +5,11 @@
 #include "core/error.h"
 #include "language/captions.h"
 #include "language/languagefile.h"
+#include "characters/characterpage.h"
+#include "characters/dictionarypage.h"
+#include "characters/hskpage.h"
+#include "characters/picturecardpage.h"
+#include "characters/readingpage.h"
 #include "pageset.h"
 #include "pinyin/conversionpage.h"
 #include "pinyin/exercisepage.h"
@@ -82,6 +87,13 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
     new pinyin::SpellingPage(m_pages->page(QStringLiteral("pd")), m_folder, m_services.player);
     new pinyin::ConversionPage(m_pages->page(QStringLiteral("pyzh")), m_texts.txt_py, m_services.messages,
                                m_services.fileDialogs);
+    new characters::CharacterPage(m_pages->page(QStringLiteral("dzxx")), m_texts, m_folder, m_services.player);
+    new characters::HskPage(m_pages->page(QStringLiteral("hsk")), m_texts.txt_cs, m_folder, m_services.player,
+                            m_speaker);
+    m_cards = new characters::PictureCardPage(m_pages->page(QStringLiteral("ktsz")), m_folder, m_speaker,
+                                              [this] { m_navigation.entryClick(QStringLiteral("Img_ktsz")); });
+    new characters::DictionaryPage(m_pages->page(QStringLiteral("zd")), m_texts.txt_dictjm, m_services.messages);
+    new characters::ReadingPage(m_pages->page(QStringLiteral("kyyd")), m_folder);
 
     yy = hidden<QLineEdit>("yy", this);
     hiddenLabel("pinyinv", QStringLiteral("ü"), this);
@@ -158,6 +170,7 @@ void TForm1::FormCreate()
         m_pages->sizeBackgrounds(width() - 220);
         m_pages->writeGridTables(findChild<QLabel*>(QStringLiteral("pinyinv"))->text());
         m_texts.load(m_folder, content::DataKeys::fromSettings(options));
+        m_cards->fillAtStart(m_texts.cardCategories, m_texts.fruitCards);
         m_pages->generateExerciseBoard();
         if (auto* syllables = findChild<QListWidget*>(QStringLiteral("TntListBox2")); syllables->count() > 0) {
             const QSignalBlocker quiet(syllables); // selected, not clicked: nothing plays at start

@@ -14,6 +14,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+namespace characters {
+class PictureCardPage;
+}
 namespace pinyin {
 class ExercisePage;
 }
@@ -86,6 +89,7 @@ private:
     PageSet* m_pages = nullptr;
     shell::MenuColumn* m_menu = nullptr;
     pinyin::ExercisePage* m_exercises = nullptr;
+    characters::PictureCardPage* m_cards = nullptr;
     QLineEdit* yy = nullptr; ///< the interface-language value, hidden; the hints follow it
     QComboBox* ComboBox1 = nullptr;
 };

@@ -1,8 +1,7 @@
 #include "soundtables.h"
 
+#include "content/fixedtexts.h"
 #include "core/textpos.h"
-
-#include <QFile>
 
 namespace pinyin {
 
@@ -51,11 +50,7 @@ const QList<SoundItem>& finals()
 
 const QString& soundDescriptions()
 {
-    static const QString text = [] {
-        QFile file(QStringLiteral(":/texts/sounddescriptions.txt"));
-        file.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(file.readAll());
-    }();
+    static const QString text = content::fixedText(QStringLiteral("sounddescriptions.txt"));
     return text;
 }
 

@@ -49,9 +49,10 @@ const QString& toneMarkTable()
     return text;
 }
 
-std::optional<QString> soundStem(const QString& syllable)
+QStringList soundStems(const QString& syllable)
 {
     const QString& table = toneMarkTable();
+    QStringList stems;
     for (qsizetype k = syllable.size(); k >= 1; --k) {
         const QString tail = syllable.right(k);
         const int at = core::find(QString(u'(' + tail + u')'), table);
@@ -59,9 +60,17 @@ std::optional<QString> soundStem(const QString& syllable)
             continue;
         const QString code = core::take(table, at - (k + 1), k + 1);
         const QString stem = syllable.left(syllable.size() - k) + code;
-        return stem.contains(u'0') ? syllable + u'0' : stem;
+        stems << (stem.contains(u'0') ? syllable + u'0' : stem);
     }
-    return std::nullopt;
+    return stems;
+}
+
+std::optional<QString> soundStem(const QString& syllable)
+{
+    const QStringList stems = soundStems(syllable);
+    if (stems.isEmpty())
+        return std::nullopt;
+    return stems.first();
 }
 
 } // namespace pinyin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,5 +16,8 @@ const QString& toneMarkTable();
 /// neutral syllable keeps its spelling and takes 0 ("lü" gives "lü0"). Nullopt when no tail is a
 /// form of the table.
 std::optional<QString> soundStem(const QString& syllable);
+/// Returns every stem the table gives `syllable`, longest tail first: the first is soundStem's, the
+/// others are what a caller tries when a recording is missing. Empty when no tail is a form.
+QStringList soundStems(const QString& syllable);
 
 } // namespace pinyin

@@ -18,4 +18,17 @@ Control* named(const char* name, QWidget* parent, QRect box = {})
     return control;
 }
 
+/// Creates a named control with the caption `caption`: the text of a label, button, radio button or
+/// tick box, the title of a group box.
+template <typename Control>
+Control* captioned(const char* name, const QString& caption, QWidget* parent, QRect box = {})
+{
+    auto* control = named<Control>(name, parent, box);
+    if constexpr (requires { control->setTitle(caption); })
+        control->setTitle(caption);
+    else
+        control->setText(caption);
+    return control;
+}
+
 } // namespace widgets

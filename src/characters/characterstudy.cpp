@@ -1,0 +1,100 @@
+#include "characterstudy.h"
+
+#include "content/datatexts.h"
+#include "core/textpos.h"
+
+#include <QRandomGenerator>
+
+namespace characters {
+
+using core::find;
+using core::take;
+
+namespace {
+
+// The text between the first occurrence of `c` in `text` and the space that follows it: the
+// record shape of the pinyin and sound-name texts.
+QString entryAfter(const QString& text, const QString& c)
+{
+    const QString rest = take(text, find(c, text), text.size());
+    const int m = find(u" ", rest);
+    return take(rest, 2, m - 2);
+}
+
+// Cuts `w` at its first space: returns the text before it and leaves the text after it in `w`.
+QString cutAtSpace(QString& w)
+{
+    const int space = find(u" ", w);
+    const QString field = take(w, 1, space - 1);
+    w = take(w, space + 1, w.size());
+    return field;
+}
+
+} // namespace
+
+CharacterDetails characterDetails(const content::DataTexts& texts, int position)
+{
+    CharacterDetails shown;
+    const QString c = take(texts.txt_3500, position, 1);
+    shown.character = c;
+
+    if (const int f = find(c, texts.txt_dyjm); f > 0) {
+        const QString after = take(texts.txt_dyjm, f + 1, 30);
+        shown.readings = take(after, 1, find(u"\r\n", after) - 1);
+    }
+
+    const int d = find(QString(u"\r\n" + c), texts.txt_hzjm);
+    QString w = take(texts.txt_hzjm, d + 4, 200);
+    shown.radical = cutAtSpace(w);
+    shown.strokes = cutAtSpace(w);
+    shown.structure = cutAtSpace(w);
+    const int h = find(u"[", w);
+    shown.english = take(w, 1, h - 2);
+    const QString words = take(w, h + 1, w.size());
+    shown.words = take(words, 1, find(u"\r\n", words) - 1);
+
+    shown.soundName = entryAfter(texts.txt_ws, c);
+    shown.pinyin = entryAfter(texts.txt_py, c);
+    if (shown.readings.isEmpty())
+        shown.readings = shown.pinyin;
+    return shown;
+}
+
+int drawRandom(int highest)
+{
+    return int(QRandomGenerator::global()->bounded(highest + 1));
+}
+
+CharacterSteps::CharacterSteps(const QString& list)
+{
+    qsizetype length = list.size();
+    while (length > 0 && (list[length - 1] == u'\r' || list[length - 1] == u'\n'))
+        --length;
+    m_last = std::max(1, int(2 * ((length + 1) / 2) - 1));
+}
+
+int CharacterSteps::evenDraw(const Draw& draw) const
+{
+    int r = 0;
+    do
+        r = draw(std::max(0, m_last - 2));
+    while (r % 2 != 0);
+    return r;
+}
+
+int CharacterSteps::next(int position, bool random, const Draw& draw) const
+{
+    if (random)
+        return evenDraw(draw) + 1;
+    // A position past the list holds no character; stepping on from it would never find one.
+    return std::min(position + 2, m_last);
+}
+
+int CharacterSteps::previous(int position, bool random, const Draw& draw) const
+{
+    if (random)
+        return evenDraw(draw) - 1;
+    return position - 2;
+}
+
+} // namespace characters
