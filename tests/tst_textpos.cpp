@@ -59,6 +59,27 @@ private slots:
         const int at = core::find(u"国", text);
         QCOMPARE(core::take(text, at + 1, 3), QStringLiteral("guó"));
     }
+
+    void cutAt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("first of two") << "动/ài/love" << "/" << "动" << "ài/love";
+        QTest::newRow("at the start") << "/ài" << "/" << "" << "ài";
+        QTest::newRow("two-character separator") << "a\r\nb" << "\r\n" << "a" << "b";
+        QTest::newRow("absent: nothing before, all stays") << "ài" << "/" << "" << "ài";
+    }
+    void cutAt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QCOMPARE(core::cutAt(text, separator), before);
+        QCOMPARE(text, after);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextPos)

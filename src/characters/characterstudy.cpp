@@ -7,6 +7,7 @@
 
 namespace characters {
 
+using core::cutAt;
 using core::find;
 using core::take;
 
@@ -19,15 +20,6 @@ QString entryAfter(const QString& text, const QString& c)
     const QString rest = take(text, find(c, text), text.size());
     const int m = find(u" ", rest);
     return take(rest, 2, m - 2);
-}
-
-// Cuts `w` at its first space: returns the text before it and leaves the text after it in `w`.
-QString cutAtSpace(QString& w)
-{
-    const int space = find(u" ", w);
-    const QString field = take(w, 1, space - 1);
-    w = take(w, space + 1, w.size());
-    return field;
 }
 
 } // namespace
@@ -45,9 +37,9 @@ CharacterDetails characterDetails(const content::DataTexts& texts, int position)
 
     const int d = find(QString(u"\r\n" + c), texts.txt_hzjm);
     QString w = take(texts.txt_hzjm, d + 4, 200);
-    shown.radical = cutAtSpace(w);
-    shown.strokes = cutAtSpace(w);
-    shown.structure = cutAtSpace(w);
+    shown.radical = cutAt(w, u" ");
+    shown.strokes = cutAt(w, u" ");
+    shown.structure = cutAt(w, u" ");
     const int h = find(u"[", w);
     shown.english = take(w, 1, h - 2);
     const QString words = take(w, h + 1, w.size());

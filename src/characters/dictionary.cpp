@@ -6,6 +6,7 @@ namespace characters {
 
 using core::find;
 using core::take;
+using core::takeView;
 
 std::optional<DictionaryEntry> lookUp(const QString& dictionary, const QString& word)
 {
@@ -23,17 +24,17 @@ QList<DictionaryEntry> resultRows(const QString& dictionary, const QString& word
 {
     QList<DictionaryEntry> rows;
     const QString key = u"\r\n" + take(word, 1, 1);
-    QString t = dictionary;
+    QStringView t = dictionary;
     for (;;) {
         const int b = find(key, t);
         if (b == 0)
             break;
-        t = take(t, b + 1, 50000); // begins with the line feed in front of the matching line
+        t = takeView(t, b + 1, 50000); // begins with the line feed in front of the matching line
         const int c = find(u" ", t);
         const int d = find(u"]", t);
         const int e = find(u"\r\n", t);
         rows.append({take(t, 2, c - 2), take(t, c + 2, d - c - 2), take(t, d + 2, e - d - 2)});
-        t = take(t, e, 50000); // begins with the CR ending the line, so the next line can match
+        t = takeView(t, e, 50000); // begins with the CR ending the line, so the next line can match
     }
     return rows;
 }

@@ -32,41 +32,45 @@ DictionaryPage::DictionaryPage(QWidget* page, const QString& txt_dictjm, platfor
     , m_txt_dictjm(txt_dictjm)
     , m_messages(messages)
 {
-    auto* frame = named<QFrame>("Shape3", page, {16, 12, 529, 396});
+    auto* frame = named<QFrame>("Shape3", page, {16, 44, 529, 396});
     frame->setStyleSheet(QStringLiteral("#Shape3 { background: white; border: 1px solid #C9C2B2; border-radius: 8px; }"));
 
     QFont title(QStringLiteral("Times New Roman"));
     title.setPixelSize(26);
     title.setBold(true);
     // The silver title lies under the dark one, a little offset: a shadow.
-    auto* shadow = captioned<QLabel>("TntLabel2", QStringLiteral("Chinese - English"), page, {32, 22, 400, 34});
+    auto* shadow = captioned<QLabel>("TntLabel2", QStringLiteral("Chinese - English"), page, {32, 8, 400, 34});
     shadow->setFont(title);
     shadow->setStyleSheet(QStringLiteral("color: silver;"));
-    auto* upper = captioned<QLabel>("TntLabel6", QStringLiteral("Chinese - English"), page, {30, 20, 400, 34});
+    auto* upper = captioned<QLabel>("TntLabel6", QStringLiteral("Chinese - English"), page, {30, 6, 400, 34});
     upper->setFont(title);
     upper->setStyleSheet(QStringLiteral("color: #1F3A5F;"));
 
-    captioned<QLabel>("dic_1", QStringLiteral("请输入要查询的中文字或词："), page, {32, 64, 400, 22});
-    chineseword = named<QLineEdit>("chineseword", page, {32, 88, 300, 32});
+    captioned<QLabel>("dic_1", QStringLiteral("请输入要查询的中文字或词："), page, {32, 52, 400, 20});
+    chineseword = named<QLineEdit>("chineseword", page, {32, 72, 300, 32});
     QFont input(QStringLiteral("MS Song"));
     input.setPixelSize(21);
     chineseword->setFont(input);
-    auto* search = named<QToolButton>("search", page, {338, 88, 36, 32});
+    auto* search = named<QToolButton>("search", page, {338, 72, 36, 32});
     search->setIcon(platform::pictures::render(QStringLiteral("search"), {24, 24}, page->devicePixelRatioF()));
     search->setIconSize({24, 24});
     search->setCursor(Qt::PointingHandCursor);
     connect(search, &QToolButton::clicked, this, &DictionaryPage::searchClick);
     connect(chineseword, &QLineEdit::returnPressed, this, &DictionaryPage::searchClick);
 
-    captioned<QLabel>("dic_2", QStringLiteral("拼音"), page, {32, 132, 60, 24});
-    TntEdit3 = named<QLineEdit>("TntEdit3", page, {96, 128, 278, 28});
+    captioned<QLabel>("dic_2", QStringLiteral("拼音"), page, {32, 112, 60, 24});
+    TntEdit3 = named<QLineEdit>("TntEdit3", page, {96, 110, 200, 28});
     QFont pinyin(QStringLiteral("Times New Roman"));
     pinyin.setPixelSize(18);
     TntEdit3->setFont(pinyin);
-    captioned<QLabel>("dic_3", QStringLiteral("英文"), page, {32, 168, 60, 24});
-    TntMemo5 = named<QPlainTextEdit>("TntMemo5", page, {96, 164, 430, 30});
+    captioned<QLabel>("dic_3", QStringLiteral("英文"), page, {308, 112, 60, 24});
+    TntMemo5 = named<QPlainTextEdit>("TntMemo5", page, {372, 110, 389, 28});
+    QFont english = TntMemo5->font();
+    english.setPixelSize(15);
+    TntMemo5->setFont(english);
+    TntMemo5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // one line high: arrows would hide the text
 
-    TntListView1 = named<QTableWidget>("TntListView1", page, {30, 204, 499, 296});
+    TntListView1 = named<QTableWidget>("TntListView1", page, {30, 144, 499, 296});
     TntListView1->setColumnCount(4);
     TntListView1->setHorizontalHeaderLabels(
         {QStringLiteral("NO."), QStringLiteral("Word"), QStringLiteral("Pinyin"), QStringLiteral("Meaning")});

@@ -98,9 +98,10 @@ HskPage::HskPage(QWidget* page, const QString& txt_cs, core::ProgramFolder folde
         {"check_hsk2", "序号"}, {"check_hsk3", "拼音"}, {"check_hsk4", "词性"}, {"check_hsk5", "英文"}};
     void (HskPage::*const handlers[])() = {&HskPage::check_hsk2Click, &HskPage::check_hsk3Click,
                                            &HskPage::check_hsk4Click, &HskPage::check_hsk5Click};
+    constexpr int lefts[] = {16, 106, 196, 340}; // room for "Part of speech"
     for (int i = 0; i < 4; ++i) {
         auto* tick = captioned<QCheckBox>(ticks[i].first, QString::fromUtf8(ticks[i].second), shown,
-                                          {16 + 104 * i, 36, 100, 22});
+                                          {lefts[i], 36, i == 2 ? 140 : 86, 22});
         tick->setChecked(true);
         connect(tick, &QCheckBox::clicked, this, handlers[i]);
         m_details[i].tick = tick;

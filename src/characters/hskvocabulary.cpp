@@ -4,21 +4,9 @@
 
 namespace characters {
 
+using core::cutAt;
 using core::find;
 using core::take;
-
-namespace {
-
-// Cuts `r` at its first slash: returns the text before it and leaves the text after it in `r`.
-QString cutAtSlash(QString& r)
-{
-    const int slash = find(u"/", r);
-    const QString field = take(r, 1, slash - 1);
-    r = take(r, slash + 1, r.size());
-    return field;
-}
-
-} // namespace
 
 HskWord hskWord(const QString& vocabulary, int n)
 {
@@ -30,10 +18,10 @@ HskWord hskWord(const QString& vocabulary, int n)
     HskWord shown;
     shown.number = take(r, 1, L);
     r = take(r, L + 1, r.size());
-    shown.word = cutAtSlash(r);
-    const QString chinesePart = cutAtSlash(r);
-    shown.pinyin = cutAtSlash(r);
-    shown.english = cutAtSlash(r);
+    shown.word = cutAt(r, u"/");
+    const QString chinesePart = cutAt(r, u"/");
+    shown.pinyin = cutAt(r, u"/");
+    shown.english = cutAt(r, u"/");
     const int b = find(u"\\", r);
     shown.partOfSpeech = chinesePart + u'(' + take(r, 1, b - 2) + u')';
     return shown;

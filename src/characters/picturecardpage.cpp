@@ -86,7 +86,7 @@ PictureCardPage::PictureCardPage(QWidget* page, core::ProgramFolder folder, piny
     auto* speakerPicture = new widgets::PictureBox(QStringLiteral("TntImage8"), QStringLiteral("speaker"), page);
     speakerPicture->setGeometry(64, 336, 36, 36);
     speakerPicture->setCursor(Qt::PointingHandCursor);
-    connect(speakerPicture, &widgets::PictureBox::clicked, this, &PictureCardPage::TntImage8Click);
+    widgets::onMouse(speakerPicture, {.click = [this] { TntImage8Click(); }});
 
     QFont details(QStringLiteral("MS Song"));
     details.setPixelSize(18);

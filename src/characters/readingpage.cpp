@@ -27,7 +27,7 @@ ReadingPage::ReadingPage(QWidget* page, core::ProgramFolder folder)
     buttonFont.setPixelSize(16);
     for (int i = 0; i < 4; ++i) {
         auto* button = captioned<QToolButton>(qPrintable(QStringLiteral("button_kwyd%1").arg(i + 1)),
-                                              QString::fromUtf8(captions[i]), page, {16 + 112 * i, 10, 104, 32});
+                                              QString::fromUtf8(captions[i]), page, {16 + 138 * i, 10, 130, 32});
         button->setAutoRaise(true);
         button->setCheckable(true);
         button->setFont(buttonFont);
@@ -43,7 +43,11 @@ ReadingPage::ReadingPage(QWidget* page, core::ProgramFolder folder)
         auto* created = named<QListWidget>(name, page, {16, 50, 127, 393});
         created->setFont(listFont);
         created->setCursor(Qt::PointingHandCursor);
-        created->addItems(titles);
+        for (const QString& title : titles) {
+            // Long titles do not fit the narrow list: the whole title shows on hover.
+            auto* item = new QListWidgetItem(title, created);
+            item->setToolTip(title);
+        }
         return created;
     };
     TntListBox3 = list("TntListBox3", idiomTitles());

@@ -11,12 +11,25 @@ int find(QStringView sub, QStringView text)
     return int(text.indexOf(sub)) + 1;
 }
 
-QString take(QStringView text, qsizetype from, qsizetype count)
+QStringView takeView(QStringView text, qsizetype from, qsizetype count)
 {
     from = std::max<qsizetype>(from, 1);
     if (count <= 0 || from > text.size())
         return {};
-    return text.sliced(from - 1, std::min(count, text.size() - (from - 1))).toString();
+    return text.sliced(from - 1, std::min(count, text.size() - (from - 1)));
+}
+
+QString take(QStringView text, qsizetype from, qsizetype count)
+{
+    return takeView(text, from, count).toString();
+}
+
+QString cutAt(QString& text, QStringView separator)
+{
+    const int at = find(separator, text);
+    const QString before = take(text, 1, at - 1);
+    text = take(text, at + separator.size(), text.size());
+    return before;
 }
 
 } // namespace core
