@@ -1,6 +1,7 @@
 // Times whole processes from start to their main window shown and idle, and their peak resident
-// memory: the program on the bundled content, the program on a generated full-size content set,
-// and a minimal Qt Widgets program, in the same run.
+// memory: the program on the bundled content with and without the animation view plug-in beside it,
+// the program on a generated full-size content set, and a minimal Qt Widgets program, in the same run.
+// It also tells whether the program loaded the plug-in or the web engine on the way: it must not.
 //
 //   bench_startup [runs=15]
 
@@ -28,9 +29,9 @@ struct Sample {
     double peakMb;
 };
 
-// Runs `program` once and waits for it; the peak resident size comes from the kernel's account of
-// that child alone.
-Sample runOnce(const QString& program)
+// Runs `program` once with the extra variables `environment` and waits for it; the peak resident
+// size comes from the kernel's account of that child alone.
+Sample runOnce(const QString& program, const QList<std::pair<const char*, QByteArray>>& environment = {})
 {
     QElapsedTimer timer;
     timer.start();
@@ -38,6 +39,8 @@ Sample runOnce(const QString& program)
     if (child == 0) {
         setenv("PELORIN_EXIT_WHEN_IDLE", "1", 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        for (const auto& [name, value] : environment)
+            setenv(name, value.constData(), 1);
         // The figures are the output: the programs' own messages would bury them.
         freopen("/dev/null", "w", stderr);
         const QByteArray path = QFile::encodeName(program);
@@ -66,6 +69,22 @@ Sample median(const QString& program, int runs)
     std::sort(times.begin(), times.end());
     std::sort(peaks.begin(), peaks.end());
     return {times[runs / 2], peaks[runs / 2]};
+}
+
+// Whether one start of `program` loads the animation view plug-in or the web engine, as the dynamic
+// loader lists the files it opens.
+bool loadsWebEngine(const QString& program)
+{
+    QTemporaryDir log;
+    runOnce(program, {{"LD_DEBUG", "files"}, {"LD_DEBUG_OUTPUT", QFile::encodeName(log.filePath(QStringLiteral("ld")))}});
+    for (const QFileInfo& entry : QDir(log.path()).entryInfoList(QDir::Files)) {
+        QFile file(entry.filePath());
+        file.open(QIODevice::ReadOnly);
+        const QByteArray text = file.readAll();
+        if (text.contains("libQt6WebEngine") || text.contains("pelorin_ruffleview"))
+            return true;
+    }
+    return false;
 }
 
 void copyTree(const QString& from, const QString& to)
@@ -117,6 +136,12 @@ int main(int argc, char** argv)
     const QString benchDir = QCoreApplication::applicationDirPath();
     const QString programDir = QStringLiteral(PELORIN_BIN_DIR);
 
+    // The bundled content without the plug-in and its player beside the program.
+    QTemporaryDir bare;
+    for (const char* folder : {"data", "language"})
+        copyTree(programDir + u'/' + QString::fromLatin1(folder), bare.path() + u'/' + QString::fromLatin1(folder));
+    QFile::copy(programDir + QStringLiteral("/pelorin"), bare.path() + QStringLiteral("/pelorin"));
+
     QTemporaryDir fullSet;
     for (const char* folder : {"data", "language"})
         copyTree(programDir + u'/' + QString::fromLatin1(folder), fullSet.path() + u'/' + QString::fromLatin1(folder));
@@ -125,6 +150,7 @@ int main(int argc, char** argv)
 
     const Sample minimal = median(benchDir + QStringLiteral("/bench_minimalwidgets"), runs);
     const Sample bundled = median(programDir + QStringLiteral("/pelorin"), runs);
+    const Sample withoutPlugin = median(bare.path() + QStringLiteral("/pelorin"), runs);
     const Sample full = median(fullSet.path() + QStringLiteral("/pelorin"), runs);
 
     std::printf("%-34s %10s %12s %14s %12s\n", "start to shown and idle", "ms", "+ms vs Qt", "peak RSS MB",
@@ -135,6 +161,10 @@ int main(int argc, char** argv)
     };
     row("minimal Qt Widgets program", minimal);
     row("pelorin, bundled content", bundled);
+    row("pelorin, bundled, no plug-in", withoutPlugin);
     row("pelorin, full-size data texts", full);
+    const bool pluginPresent = QFile::exists(programDir + QStringLiteral("/plugins/pelorin_ruffleview.so"));
+    std::printf("\nanimation plug-in beside the program: %s; plug-in or web engine loaded at start: %s\n",
+                pluginPresent ? "yes" : "no", loadsWebEngine(programDir + QStringLiteral("/pelorin")) ? "YES" : "no");
     return 0;
 }

@@ -11,7 +11,10 @@ packages=(
   espeak-ng lame sox
   fonts-noto-cjk fonts-liberation2
   pulseaudio pulseaudio-utils
+  qt6-webengine-dev python3-yaswfp
 )
+# Node.js and npm fetch the npm packages below; a machine that has them from elsewhere keeps its own.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,7 +23,10 @@ for p in "${packages[@]}"; do
   fi
 done
 
+install_npm() { "$(dirname "$0")/install-npm.sh"; }
+
 if [ ${#missing[@]} -eq 0 ]; then
+  install_npm
   exit 0
 fi
 
@@ -41,3 +47,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get -o DPkg::Lock::Timeout=600 update
 $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+install_npm

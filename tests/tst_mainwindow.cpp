@@ -10,6 +10,9 @@
 #include "support/fixedlanguage.h"
 #include "support/fixtures.h"
 #include "support/recordingcues.h"
+#include "support/fakehttpclients.h"
+#include "support/fixedonlinecheck.h"
+#include "support/recordinganimationviews.h"
 #include "support/recordingfiledialogs.h"
 #include "support/recordingmessageboxes.h"
 #include "widgets/picturebox.h"
@@ -272,7 +275,7 @@ private slots:
     }
 
 private:
-    app::Services services() { return {m_boxes, m_player, m_cues, m_language, m_fileDialogs}; }
+    app::Services services() { return {m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations}; }
     std::unique_ptr<app::TForm1> makeForm()
     {
         return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()), services());
@@ -294,6 +297,9 @@ private:
     RecordingCues m_cues;
     FixedLanguage m_language;
     RecordingFileDialogs m_fileDialogs;
+    FakeHttpClients m_http;
+    FixedOnlineCheck m_online;
+    RecordingAnimationViews m_animations;
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -4,6 +4,9 @@
 #include "support/fakemediaplayer.h"
 #include "support/fixedlanguage.h"
 #include "support/recordingcues.h"
+#include "support/fakehttpclients.h"
+#include "support/fixedonlinecheck.h"
+#include "support/recordinganimationviews.h"
 #include "support/recordingfiledialogs.h"
 #include "support/fixtures.h"
 #include "support/recordingmessageboxes.h"
@@ -169,7 +172,7 @@ private:
     std::unique_ptr<app::TForm1> makeForm()
     {
         return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()),
-                                             app::Services{m_boxes, m_player, m_cues, m_language, m_fileDialogs});
+                                             app::Services{m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations});
     }
 
     std::optional<QTemporaryDir> m_dir;
@@ -178,6 +181,9 @@ private:
     RecordingCues m_cues;
     FixedLanguage m_language;
     RecordingFileDialogs m_fileDialogs;
+    FakeHttpClients m_http;
+    FixedOnlineCheck m_online;
+    RecordingAnimationViews m_animations;
 };
 
 QTEST_MAIN(TestStartup)

@@ -3,6 +3,9 @@
 #include "core/error.h"
 #include "core/programfolder.h"
 #include "platform/mpg123player.h"
+#include "platform/networkhttpclient.h"
+#include "platform/networkonlinecheck.h"
+#include "platform/pluginanimationviews.h"
 #include "platform/soundeffectcueplayer.h"
 #include "platform/systemlanguage.h"
 #include "platform/widgetfiledialogs.h"
@@ -21,16 +24,32 @@ struct RealServices {
     platform::SoundEffectCuePlayer cues;
     platform::LocaleSystemLanguage systemLanguage;
     platform::WidgetFileDialogs fileDialogs;
+    platform::NetworkHttpClients http;
+    platform::NetworkOnlineCheck online;
+    platform::PluginAnimationViews animations{core::ProgramFolder::ofApplication()};
 
-    Services view() { return {messages, player, cues, systemLanguage, fileDialogs}; }
+    Services view() { return {messages, player, cues, systemLanguage, fileDialogs, http, online, animations}; }
 };
 
+namespace {
+
+// The animation view's web engine shares the widgets' OpenGL contexts, which Qt arranges only when
+// asked before the application object exists. Returns `argc` so it can run ahead of the base class.
+int& beforeApplication(int& argc)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return argc;
+}
+
+} // namespace
+
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : QApplication(beforeApplication(argc), argv)
     , m_services(std::make_unique<RealServices>())
     , m_errorBoxes(&m_services->messages)
 {
     setApplicationName(QString::fromUtf16(platform::ApplicationTitle));
+    setApplicationVersion(QStringLiteral(PELORIN_VERSION));
     installFontSubstitutions();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 namespace platform {
+class AnimationViews;
 class CuePlayer;
 class FileDialogs;
+class HttpClients;
 class MediaPlayer;
 class MessageBoxes;
+class OnlineCheck;
 class SystemLanguage;
 } // namespace platform
 
@@ -18,6 +21,9 @@ struct Services {
     platform::CuePlayer& cues;
     const platform::SystemLanguage& systemLanguage;
     platform::FileDialogs& fileDialogs;
+    platform::HttpClients& http;
+    platform::OnlineCheck& online;
+    platform::AnimationViews& animations;
 };
 
 } // namespace app

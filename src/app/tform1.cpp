@@ -10,9 +10,11 @@
 #include "characters/hskpage.h"
 #include "characters/picturecardpage.h"
 #include "characters/readingpage.h"
+#include "characters/writingpage.h"
 #include "pageset.h"
 #include "pinyin/conversionpage.h"
 #include "pinyin/exercisepage.h"
+#include "pinyin/flashlesson.h"
 #include "pinyin/soundpage.h"
 #include "pinyin/spellingpage.h"
 #include "platform/cueplayer.h"
@@ -79,8 +81,17 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
     m_menu = new shell::MenuColumn(this, m_navigation);
     for (const auto& [kind, caption] : {std::pair{pinyin::SoundPage::Kind::Initials, "smxx"},
                                         std::pair{pinyin::SoundPage::Kind::Finals, "ymxx"}}) {
-        new pinyin::SoundPage(kind, m_pages->page(QString::fromLatin1(caption)), m_folder, m_services.player,
-                              m_services.messages);
+        QWidget* page = m_pages->page(QString::fromLatin1(caption));
+        auto* sounds = new pinyin::SoundPage(kind, page, m_folder, m_services.player, m_services.messages);
+        auto* lesson = new pinyin::FlashLesson(
+            kind == pinyin::SoundPage::Kind::Initials ? pinyin::FlashLesson::Kind::Initials
+                                                      : pinyin::FlashLesson::Kind::Finals,
+            page, m_folder, {m_services.http, m_services.online, m_services.animations, m_services.messages});
+        connect(sounds, &pinyin::SoundPage::lessonViewClosed, lesson, &pinyin::FlashLesson::close);
+        connect(&m_navigation, &shell::Navigation::browsersCleared, lesson, [lesson, kind](bool shenmu, bool yunmu) {
+            if (kind == pinyin::SoundPage::Kind::Initials ? shenmu : yunmu)
+                lesson->close();
+        });
     }
     m_exercises = new pinyin::ExercisePage(m_pages->page(QStringLiteral("pylx")), m_folder, m_speaker,
                                            m_services.messages);
@@ -94,6 +105,8 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
                                               [this] { m_navigation.entryClick(QStringLiteral("Img_ktsz")); });
     new characters::DictionaryPage(m_pages->page(QStringLiteral("zd")), m_texts.txt_dictjm, m_services.messages);
     new characters::ReadingPage(m_pages->page(QStringLiteral("kyyd")), m_folder);
+    m_writing = new characters::WritingPage(m_pages->page(QStringLiteral("xxhz")), m_texts.txt_ws, m_folder,
+                                            m_services.animations, m_services.fileDialogs);
 
     yy = hidden<QLineEdit>("yy", this);
     hiddenLabel("pinyinv", QStringLiteral("ü"), this);
@@ -284,6 +297,8 @@ void TForm1::enterModule(const QString& control)
             initials->setFocus();
     } else if (control == u"img_pylx") {
         m_exercises->img_pylxClick();
+    } else if (control == u"Img_xxhz") {
+        m_writing->Img_xxhzClick();
     }
 }
 

@@ -16,6 +16,7 @@ class QLineEdit;
 
 namespace characters {
 class PictureCardPage;
+class WritingPage;
 }
 namespace pinyin {
 class ExercisePage;
@@ -90,6 +91,7 @@ private:
     shell::MenuColumn* m_menu = nullptr;
     pinyin::ExercisePage* m_exercises = nullptr;
     characters::PictureCardPage* m_cards = nullptr;
+    characters::WritingPage* m_writing = nullptr;
     QLineEdit* yy = nullptr; ///< the interface-language value, hidden; the hints follow it
     QComboBox* ComboBox1 = nullptr;
 };

@@ -1,0 +1,83 @@
+#include "drawingpad.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace characters {
+
+DrawingPad::DrawingPad(QSize size, QWidget* parent)
+    : QWidget(parent)
+    , m_picture(size, QImage::Format_RGB32)
+{
+    setObjectName(QStringLiteral("image_sx"));
+    resize(size);
+    setCursor(Qt::CrossCursor);
+    m_picture.fill(Qt::white);
+    resetPen();
+}
+
+void DrawingPad::setPenWidth(int width)
+{
+    m_pen.setWidth(width);
+}
+
+void DrawingPad::setPenColour(const QColor& colour)
+{
+    m_pen.setColor(colour);
+}
+
+void DrawingPad::resetPen()
+{
+    m_pen = QPen(Qt::black, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void DrawingPad::clear()
+{
+    m_picture.fill(Qt::white);
+    update();
+}
+
+void DrawingPad::image_sxMouseDown(QPoint position)
+{
+    m_penPosition = position;
+    sx_drawing = true;
+}
+
+void DrawingPad::image_sxMouseMove(QPoint position)
+{
+    if (!sx_drawing)
+        return;
+    QPainter painter(&m_picture); // the picture's bounds cut the line at the pad's edge
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(m_pen);
+    painter.drawLine(m_penPosition, position);
+    m_penPosition = position;
+    update();
+}
+
+void DrawingPad::image_sxMouseUp()
+{
+    sx_drawing = false;
+}
+
+void DrawingPad::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, m_picture);
+}
+
+void DrawingPad::mousePressEvent(QMouseEvent* event)
+{
+    image_sxMouseDown(event->position().toPoint());
+}
+
+void DrawingPad::mouseMoveEvent(QMouseEvent* event)
+{
+    image_sxMouseMove(event->position().toPoint());
+}
+
+void DrawingPad::mouseReleaseEvent(QMouseEvent*)
+{
+    image_sxMouseUp();
+}
+
+} // namespace characters

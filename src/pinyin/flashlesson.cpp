@@ -1,0 +1,173 @@
+#include "flashlesson.h"
+
+#include "content/serveraddress.h"
+#include "platform/animationview.h"
+#include "platform/httpclient.h"
+#include "platform/httpclients.h"
+#include "platform/onlinecheck.h"
+#include "platform/messageboxes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+
+namespace pinyin {
+
+namespace {
+
+struct Names {
+    const char* grid;
+    const char* view;
+    const char* description;
+    const char* button;
+    const char* progress;
+};
+constexpr Names initialsNames{"TntStringGrid1", "WebShenmu", "TntMemo2", "TntBtnWeb", "ProbarJdt"};
+constexpr Names finalsNames{"TntStringGrid2", "WebYunmu", "memo_ym", "TntBtnYunmu", "ProbarYunmu"};
+
+// A lesson is a short animation; anything much larger is not one.
+constexpr qint64 largestLesson = 8 * 1024 * 1024;
+// A server that stops sending for this long has stalled.
+constexpr int stallTimeoutMs = 30000;
+
+template <typename Control>
+Control* child(QWidget* page, const char* name)
+{
+    return page->findChild<Control*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+FlashLesson::FlashLesson(Kind kind, QWidget* page, core::ProgramFolder folder, Services services)
+    : QObject(page)
+    , m_kind(kind)
+    , m_folder(std::move(folder))
+    , m_services(services)
+    , m_page(page)
+    , m_http(services.http.create(this))
+{
+    const Names& names = kind == Kind::Initials ? initialsNames : finalsNames;
+    m_grid = child<QTableWidget>(page, names.grid);
+    m_description = child<QWidget>(page, names.description);
+    m_button = child<QPushButton>(page, names.button);
+    m_progress = child<QProgressBar>(page, names.progress);
+    m_progress->setTextVisible(false);
+    connect(m_button, &QPushButton::clicked, this, &FlashLesson::buttonClick);
+    connect(m_http, &platform::HttpClient::workBegin, this, &FlashLesson::workBegin);
+    connect(m_http, &platform::HttpClient::work, this, &FlashLesson::work);
+    connect(m_http, &platform::HttpClient::workEnd, this, &FlashLesson::workEnd);
+    connect(m_http, &platform::HttpClient::finished, this, &FlashLesson::fetched);
+    connect(m_http, &platform::HttpClient::failed, this, &FlashLesson::fetchEnded);
+}
+
+QString FlashLesson::lessonName() const
+{
+    const QTableWidgetItem* cell = m_grid->currentItem();
+    QString name = cell ? cell->text() : QString();
+    if (m_kind == Kind::Finals)
+        name.replace(u'ü', u'v');
+    return name;
+}
+
+QString FlashLesson::localPath(const QString& name) const
+{
+    return m_folder.path(QString(u"data\\pinyin\\" + name + u".swf"));
+}
+
+void FlashLesson::buttonClick()
+{
+    if (m_fetching)
+        return; // the lesson being fetched shows when it has arrived
+    const QString name = lessonName();
+    const QString path = localPath(name);
+    if (QFileInfo::exists(path)) {
+        show(path);
+        return;
+    }
+    if (!m_services.online.isOnline()) {
+        m_services.messages.show(QStringLiteral("Please connect to the network first!"), QStringLiteral("info"),
+                                 platform::MessageBoxes::Icon::Information, platform::MessageBoxes::Ok);
+        return;
+    }
+    m_fetching = true;
+    m_closedWhileFetching = false;
+    m_fetchedPath = path;
+    const QUrl url = content::serverUrl(content::serverAddress(m_folder), u"/pinyinflash/" + name + u".swf");
+    m_http->get({url, largestLesson, stallTimeoutMs});
+}
+
+void FlashLesson::fetched(const QByteArray& body)
+{
+    // The whole body has arrived; it replaces the file in one step or not at all. Failures are silent.
+    QDir().mkpath(QFileInfo(m_fetchedPath).path()); // a fresh program folder has no lessons yet
+    QSaveFile file(m_fetchedPath);
+    if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size())
+        file.commit();
+    fetchEnded();
+}
+
+void FlashLesson::fetchEnded()
+{
+    m_fetching = false;
+    if (!m_closedWhileFetching)
+        show(m_fetchedPath); // also after a failure: the view then shows nothing
+}
+
+void FlashLesson::workBegin(qint64 expected)
+{
+    m_progress->setRange(0, int(std::clamp<qint64>(expected, 0, largestLesson)));
+    m_progress->setValue(0);
+    m_progress->show();
+}
+
+void FlashLesson::work(qint64 received)
+{
+    m_progress->setValue(int(std::min<qint64>(received, m_progress->maximum())));
+}
+
+void FlashLesson::workEnd()
+{
+    m_progress->setValue(0);
+    m_progress->hide();
+}
+
+void FlashLesson::show(const QString& path)
+{
+    if (!m_view) {
+        m_view = m_services.animations.create(m_page);
+        m_view->setObjectName(QString::fromLatin1(m_kind == Kind::Initials ? initialsNames.view : finalsNames.view));
+        m_view->resize(0, 0);
+        connect(m_view, &platform::AnimationView::downloadBegin, this, &FlashLesson::downloadBegin);
+        connect(m_view, &platform::AnimationView::downloadComplete, this, &FlashLesson::downloadComplete);
+    }
+    m_view->setGeometry(m_description->geometry());
+    m_view->show();
+    m_view->raise();
+    m_view->play(path);
+}
+
+void FlashLesson::close()
+{
+    if (m_fetching)
+        m_closedWhileFetching = true;
+    if (!m_view)
+        return;
+    m_view->clear();
+    m_view->resize(0, 0);
+}
+
+void FlashLesson::downloadBegin()
+{
+    m_button->setText(QStringLiteral("Flash are being downloaded, please wait..."));
+}
+
+void FlashLesson::downloadComplete()
+{
+    if (m_kind == Kind::Finals || m_view->width() > 0)
+        m_button->setText(QStringLiteral("Download complete."));
+}
+
+} // namespace pinyin

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/programfolder.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace platform {
+class AnimationView;
+class AnimationViews;
+class HttpClient;
+class HttpClients;
+class MessageBoxes;
+class OnlineCheck;
+} // namespace platform
+
+namespace pinyin {
+
+/// The animated lesson of an initial or a final: kept in data\pinyin, fetched once from the web
+/// site when it is not there, and shown in an animation view over the page's description box.
+class FlashLesson final : public QObject {
+    Q_OBJECT
+
+public:
+    /// The platform services a lesson works through.
+    struct Services {
+        platform::HttpClients& http;
+        platform::OnlineCheck& online;
+        platform::AnimationViews& animations;
+        platform::MessageBoxes& messages;
+    };
+    enum class Kind { Initials, Finals };
+
+    /// Serves the page `page` of `kind`, whose grid, description box, lesson button and progress bar
+    /// exist already. The animation view is made when the first lesson is shown.
+    FlashLesson(Kind kind, QWidget* page, core::ProgramFolder folder, Services services);
+
+    /// The lesson button (`TntBtnWebClick`, `TntBtnYunmuClick`): shows the lesson of the grid's
+    /// current cell, fetching it first when it is not stored. Throws core::Error when no animation
+    /// view can be made.
+    void buttonClick();
+    /// Closes the lesson shown: the view is emptied and shrinks to nothing. A fetch under way goes on,
+    /// but its lesson is not shown.
+    void close();
+
+    /// Returns the name of the lesson of the grid's current cell ("ve" for üe on the finals page).
+    QString lessonName() const;
+    /// Returns whether a lesson is being fetched.
+    bool fetching() const { return m_fetching; }
+
+private:
+    void show(const QString& path);
+    void fetched(const QByteArray& body);
+    void fetchEnded();
+    void workBegin(qint64 expected);
+    void work(qint64 received);
+    void workEnd();
+    void downloadBegin();
+    void downloadComplete();
+    QString localPath(const QString& name) const;
+
+    Kind m_kind;
+    core::ProgramFolder m_folder;
+    Services m_services;
+    QWidget* m_page;
+    QTableWidget* m_grid;
+    QWidget* m_description;
+    QPushButton* m_button;
+    QProgressBar* m_progress;
+    platform::HttpClient* m_http;
+    QPointer<platform::AnimationView> m_view;
+    bool m_fetching = false;
+    bool m_closedWhileFetching = false;
+    QString m_fetchedPath;
+};
+
+} // namespace pinyin

@@ -1,0 +1,31 @@
+#include "pluginanimationviews.h"
+
+#include "core/error.h"
+
+#include <QFileInfo>
+
+namespace platform {
+
+PluginAnimationViews::PluginAnimationViews(core::ProgramFolder folder)
+    : m_folder(std::move(folder))
+{
+}
+
+AnimationView* PluginAnimationViews::create(QWidget* parent)
+{
+    const QString playerFolder = m_folder.path(u"ruffle");
+    const QString page = m_folder.path(u"ruffle\\player.html");
+    if (!QFileInfo::exists(page))
+        throw core::Error(QStringLiteral("The animation player is missing: \"%1\" does not exist.").arg(page));
+    if (m_plugin == nullptr) {
+        const QString file = m_folder.path(u"plugins\\pelorin_ruffleview.so");
+        m_loader.setFileName(file);
+        m_plugin = qobject_cast<AnimationViewPlugin*>(m_loader.instance());
+        if (m_plugin == nullptr)
+            throw core::Error(QStringLiteral("The animation player plug-in \"%1\" cannot be loaded. %2")
+                                  .arg(file, m_loader.errorString()));
+    }
+    return m_plugin->create(parent, playerFolder);
+}
+
+} // namespace platform

@@ -1,0 +1,162 @@
+#include "characters/drawingpad.h"
+#include "characters/writinglessons.h"
+#include "characters/writingpage.h"
+#include "core/error.h"
+#include "core/programfolder.h"
+#include "support/fixtures.h"
+#include "support/recordinganimationviews.h"
+#include "support/recordingfiledialogs.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString txt_ws = QStringLiteral("中zhong1 \r\n人ren2 \r\n长chang2 \r\n鼎abcdefghi \r\n");
+
+} // namespace
+
+class TestWritingPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lessonCharacters_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<QStringList>("characters");
+        QTest::newRow("first line") << 0 << QStringList{"一", "二", "三"};
+        QTest::newRow("third line") << 2 << QStringList{"中", "人", " ", "长"}; // every character counts
+        QTest::newRow("outside the BMP") << 1 << QStringList{"𠀀", "山"};
+    }
+    void lessonCharacters()
+    {
+        QFETCH(int, lesson);
+        QFETCH(QStringList, characters);
+        QCOMPARE(characters::lessonCharacters({"一二三", "𠀀山", "中人 长"}, lesson), characters);
+    }
+
+    void animationNames()
+    {
+        QCOMPARE(characters::animationName(txt_ws, "中"), "zhong1");
+        QCOMPARE(characters::animationName(txt_ws, "长"), "chang2");
+        QCOMPARE(characters::animationName(txt_ws, "鼎"), ""); // a 9-character name lies past the window
+        QCOMPARE(characters::animationPath("zhong1", 2), "data\\swf\\zhong1_2.swf");
+    }
+
+    void init()
+    {
+        m_dir.emplace();
+        m_page = std::make_unique<QWidget>();
+        m_views = RecordingAnimationViews{};
+        m_dialogs = RecordingFileDialogs{};
+        m_writing = new characters::WritingPage(m_page.get(), txt_ws, core::ProgramFolder(m_dir->path()), m_views,
+                                                m_dialogs);
+        m_pad = m_page->findChild<characters::DrawingPad*>("image_sx");
+    }
+
+    void entryPlaysZhongAndResetsThePen()
+    {
+        m_page->findChild<QSpinBox*>("SpinEdit1")->setValue(12);
+        QCOMPARE(m_pad->pen().width(), 12);
+        m_writing->Img_xxhzClick();
+        QCOMPARE(m_views.views.size(), 1);
+        QCOMPARE(m_views.views[0]->calls, QStringList{"play " + path("data/swf/zhong1_1.swf")});
+        QCOMPARE(m_pad->pen().width(), 5);
+        QCOMPARE(m_pad->pen().color(), QColor(Qt::black));
+        QCOMPARE(m_page->findChild<QSpinBox*>("SpinEdit1")->value(), 12); // the box keeps what it showed
+        QCOMPARE(m_page->findChild<QComboBox*>("TntComboBox1")->x(), 6);
+        m_writing->Img_xxhzClick();
+        QCOMPARE(m_views.views.size(), 1); // one view serves every animation
+    }
+
+    void noViewIsReported()
+    {
+        m_views.unavailable = true;
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->Img_xxhzClick());
+    }
+
+    void lessonsAndTheirAnimations()
+    {
+        fixtures::writeFile(m_dir->path(), "data/swf/xxhz.txt", "一二三\n人口\n中人长\n");
+        auto* lessons = m_page->findChild<QComboBox*>("TntComboBox1");
+        auto* list = m_page->findChild<QListWidget*>("TntListBox4");
+        lessons->setCurrentIndex(2);
+        m_writing->TntComboBox1Change();
+        QCOMPARE(list->count(), 3);
+        list->setCurrentRow(0);
+        m_writing->TntListBox4Click();
+        QCOMPARE(m_views.views[0]->calls.last(), "play " + path("data/swf/zhong1_2.swf"));
+        lessons->setCurrentIndex(0);
+        m_writing->TntComboBox1Change();
+        QCOMPARE(list->item(2)->text(), "三");
+    }
+
+    void lessonFailuresLeaveTheListEmpty()
+    {
+        auto* lessons = m_page->findChild<QComboBox*>("TntComboBox1");
+        auto* list = m_page->findChild<QListWidget*>("TntListBox4");
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->TntComboBox1Change()); // no lesson list
+        QCOMPARE(list->count(), 0);
+        fixtures::writeFile(m_dir->path(), "data/swf/xxhz.txt", "一二三\n");
+        lessons->setCurrentIndex(4);
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->TntComboBox1Change()); // no fifth line
+        QCOMPARE(list->count(), 0);
+    }
+
+    void drawingWithTheChosenPen()
+    {
+        m_page->findChild<QSpinBox*>("SpinEdit1")->setValue(12);
+        auto* colours = m_page->findChild<QComboBox*>("ColorBox1");
+        colours->setCurrentIndex(colours->findText("Red"));
+        m_writing->ColorBox1Change();
+        m_pad->image_sxMouseMove({10, 100}); // no button held: nothing drawn
+        QCOMPARE(m_pad->picture().pixel(10, 100), qRgb(255, 255, 255));
+        m_pad->image_sxMouseDown({10, 100});
+        m_pad->image_sxMouseMove({400, 100}); // past the right edge: cut there
+        m_pad->image_sxMouseUp();
+        QCOMPARE(m_pad->picture().pixel(100, 100), qRgb(255, 0, 0));
+        QCOMPARE(m_pad->picture().pixel(100, 95), qRgb(255, 0, 0)); // 12 pixels wide
+        QCOMPARE(m_pad->picture().pixel(100, 90), qRgb(255, 255, 255));
+        QCOMPARE(m_pad->picture().pixel(335, 100), qRgb(255, 0, 0));
+        m_pad->image_sxMouseMove({100, 200});
+        QCOMPARE(m_pad->picture().pixel(100, 150), qRgb(255, 255, 255)); // released: no more lines
+    }
+
+    void clearAndSave()
+    {
+        m_pad->image_sxMouseDown({10, 10});
+        m_pad->image_sxMouseMove({200, 200});
+        m_writing->button_xxhz1Click();
+        m_dialogs.saveAnswer = m_dir->filePath("picture.bmp");
+        m_writing->button_xxhz2Click();
+        QCOMPARE(m_dialogs.lastFilter, "*.bmp");
+        const QImage saved(m_dir->filePath("picture.bmp.bmp"), "BMP");
+        QCOMPARE(saved.size(), QSize(336, 321));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), m_pad->picture()); // all white
+        QCOMPARE(m_pad->picture().pixel(100, 100), qRgb(255, 255, 255));
+    }
+
+    void saveCancelledOrFailing()
+    {
+        m_writing->button_xxhz2Click(); // cancelled: nothing written
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+        m_dialogs.saveAnswer = m_dir->filePath("missing/folder/picture");
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->button_xxhz2Click());
+    }
+
+private:
+    QString path(const QString& relative) const { return QDir(m_dir->path()).filePath(relative); }
+
+    std::optional<QTemporaryDir> m_dir;
+    std::unique_ptr<QWidget> m_page;
+    RecordingAnimationViews m_views;
+    RecordingFileDialogs m_dialogs;
+    characters::WritingPage* m_writing = nullptr;
+    characters::DrawingPad* m_pad = nullptr;
+};
+
+QTEST_MAIN(TestWritingPage)
+#include "tst_writingpage.moc"
