@@ -66,7 +66,7 @@ WritingPage::WritingPage(QWidget* page, const QString& txt_ws, core::ProgramFold
     TntListBox4 = named<QListWidget>("TntListBox4", page, {14, 400, 353, 112});
     TntListBox4->setFlow(QListView::LeftToRight);
     TntListBox4->setWrapping(true);
-    TntListBox4->setGridSize({34, 34});
+    TntListBox4->setGridSize({33, 34}); // ten columns, with room for a scroll bar
     TntListBox4->setCursor(Qt::PointingHandCursor);
     QFont characters(QStringLiteral("MS Song"));
     characters.setPixelSize(24);

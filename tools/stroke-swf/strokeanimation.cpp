@@ -106,8 +106,13 @@ StrokeData readStrokeData(const QByteArray& json)
     if (strokes.isEmpty() || strokes.size() != medians.size())
         throw core::Error(QStringLiteral("The stroke data needs as many medians as strokes, and at least one."));
     StrokeData data;
-    for (const QJsonValue& stroke : strokes)
-        data.outlines.append(parseGlyphPath(stroke.toString()));
+    for (const QJsonValue& stroke : strokes) {
+        // A stroke without an outline would be written invisibly: the data is broken.
+        const QList<GlyphContour> outline = parseGlyphPath(stroke.toString());
+        if (outline.isEmpty())
+            throw core::Error(QStringLiteral("A stroke of the stroke data has no outline path."));
+        data.outlines.append(outline);
+    }
     for (const QJsonValue& median : medians) {
         QList<QPointF> line;
         for (const QJsonValue& point : median.toArray())
