@@ -41,7 +41,7 @@ private slots:
         fixtures::writeFile(m_dir->path(), "data/pinyin/p.swf", "FWS");
         lesson.buttonClick();
         QCOMPARE(m_online.asked, 0);
-        QVERIFY(http().requests.isEmpty());
+        QVERIFY(m_http.clients.isEmpty()); // nothing fetched
         QCOMPARE(m_views.views.size(), 1);
         RecordingAnimationView* view = m_views.views[0];
         QCOMPARE(view->objectName(), "WebShenmu");
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(m_boxes.shown[0].text, "Please connect to the network first!");
         QCOMPARE(m_boxes.shown[0].caption, "info");
         QCOMPARE(m_boxes.shown[0].icon, platform::MessageBoxes::Icon::Information);
-        QVERIFY(http().requests.isEmpty());
+        QVERIFY(m_http.clients.isEmpty()); // nothing fetched
         QVERIFY(m_views.views.isEmpty());
     }
 

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 
 // The main window driven through its controls, with recorded boxes and cues.
 class TestMainWindow : public QObject {
@@ -34,6 +35,7 @@ private slots:
         m_dir.emplace();
         m_boxes.shown.clear();
         m_cues.played.clear();
+        m_animations.views.clear();
         m_language.id = platform::LanguageId::English;
         fixtures::writeDataTree(m_dir->path(), content::DataKeys::builtIn());
         fixtures::copyLanguageFiles(m_dir->path());
@@ -53,6 +55,51 @@ private slots:
         QVERIFY(!form->findChild<QWidget*>("pan1")->isVisibleTo(form.get()));
         QCOMPARE(form->findChild<QWidget*>("Image2")->y(), 88);
         QCOMPARE(form->findChild<QWidget*>("jiantou2")->y(), 14);
+    }
+
+    // The initials' lesson closes when the learner picks another initial or leaves the initials.
+    void lessonViewClosesWhenTheLearnerMovesOn_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("another initial") << "TntStringGrid1";
+        QTest::newRow("the finals") << "lbl_ymxx";
+        QTest::newRow("the intermediate level") << "Image2";
+    }
+    void lessonViewClosesWhenTheLearnerMovesOn()
+    {
+        QFETCH(QString, action);
+        fixtures::writeFile(m_dir->path(), "data/pinyin/b.swf", "FWS");
+        QDir(m_dir->path()).mkpath("data/bmp");
+        for (const char* initial : {"b", "p"}) { // the mouth pictures the grid shows
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QVERIFY(picture.save(m_dir->filePath(QStringLiteral("data/bmp/%1.bmp").arg(initial))));
+        }
+        auto form = makeForm();
+        auto* grid = form->findChild<QTableWidget*>("TntStringGrid1");
+        grid->setCurrentCell(0, 0);
+        click(*form, "TntBtnWeb");
+        QCOMPARE(m_animations.views.size(), 1);
+        RecordingAnimationView* view = m_animations.views[0];
+        QCOMPARE(view->calls.last(), "play " + QDir::toNativeSeparators(m_dir->filePath("data/pinyin/b.swf")));
+        QVERIFY(!view->size().isEmpty());
+        if (action == u"TntStringGrid1")
+            grid->setCurrentCell(1, 0);
+        else
+            click(*form, qPrintable(action));
+        QCOMPARE(view->calls.last(), "clear");
+        QVERIFY(view->size().isEmpty());
+    }
+
+    void writingEntryPlaysTheEntryAnimation()
+    {
+        auto form = makeForm();
+        click(*form, "Image2");
+        click(*form, "lbl_xxhz");
+        QCOMPARE(form->pages().currentPage(), QStringLiteral("xxhz"));
+        QCOMPARE(m_animations.views.size(), 1);
+        QCOMPARE(m_animations.views[0]->calls,
+                 QStringList{"play " + QDir::toNativeSeparators(m_dir->filePath("data/swf/zhong1_1.swf"))});
     }
 
     void everyEntryInEveryLanguage_data()

@@ -7,13 +7,20 @@ namespace characters {
 
 DrawingPad::DrawingPad(QSize size, QWidget* parent)
     : QWidget(parent)
-    , m_picture(size, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("image_sx"));
     resize(size);
     setCursor(Qt::CrossCursor);
-    m_picture.fill(Qt::white);
     resetPen();
+}
+
+QImage DrawingPad::picture() const
+{
+    if (!m_picture.isNull())
+        return m_picture;
+    QImage blank(size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    return blank;
 }
 
 void DrawingPad::setPenWidth(int width)
@@ -33,7 +40,7 @@ void DrawingPad::resetPen()
 
 void DrawingPad::clear()
 {
-    m_picture.fill(Qt::white);
+    m_picture = QImage();
     update();
 }
 
@@ -47,6 +54,8 @@ void DrawingPad::image_sxMouseMove(QPoint position)
 {
     if (!sx_drawing)
         return;
+    if (m_picture.isNull())
+        m_picture = picture();
     QPainter painter(&m_picture); // the picture's bounds cut the line at the pad's edge
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(m_pen);
@@ -62,7 +71,11 @@ void DrawingPad::image_sxMouseUp()
 
 void DrawingPad::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawImage(0, 0, m_picture);
+    QPainter painter(this);
+    if (m_picture.isNull())
+        painter.fillRect(rect(), Qt::white);
+    else
+        painter.drawImage(0, 0, m_picture);
 }
 
 void DrawingPad::mousePressEvent(QMouseEvent* event)

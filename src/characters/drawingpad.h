@@ -16,8 +16,8 @@ public:
     /// An empty (white) pad named `image_sx` of `size` on `parent`.
     DrawingPad(QSize size, QWidget* parent);
 
-    /// Returns the pad's picture.
-    const QImage& picture() const { return m_picture; }
+    /// Returns the pad's picture, as large as the pad.
+    QImage picture() const;
     /// Returns the pen strokes are drawn with.
     const QPen& pen() const { return m_pen; }
     /// Sets the pen's width in pixels.
@@ -42,7 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage m_picture;
+    QImage m_picture; ///< null while the pad is white: the picture is made by the first stroke
     QPen m_pen;
     QPoint m_penPosition;
     bool sx_drawing = false;

@@ -47,7 +47,6 @@ FlashLesson::FlashLesson(Kind kind, QWidget* page, core::ProgramFolder folder, S
     , m_folder(std::move(folder))
     , m_services(services)
     , m_page(page)
-    , m_http(services.http.create(this))
 {
     const Names& names = kind == Kind::Initials ? initialsNames : finalsNames;
     m_grid = child<QTableWidget>(page, names.grid);
@@ -56,11 +55,20 @@ FlashLesson::FlashLesson(Kind kind, QWidget* page, core::ProgramFolder folder, S
     m_progress = child<QProgressBar>(page, names.progress);
     m_progress->setTextVisible(false);
     connect(m_button, &QPushButton::clicked, this, &FlashLesson::buttonClick);
-    connect(m_http, &platform::HttpClient::workBegin, this, &FlashLesson::workBegin);
-    connect(m_http, &platform::HttpClient::work, this, &FlashLesson::work);
-    connect(m_http, &platform::HttpClient::workEnd, this, &FlashLesson::workEnd);
-    connect(m_http, &platform::HttpClient::finished, this, &FlashLesson::fetched);
-    connect(m_http, &platform::HttpClient::failed, this, &FlashLesson::fetchEnded);
+}
+
+platform::HttpClient& FlashLesson::http()
+{
+    // Made on the first fetch: most learners have their lessons on disk, and start-up stays lean.
+    if (!m_http) {
+        m_http = m_services.http.create(this);
+        connect(m_http, &platform::HttpClient::workBegin, this, &FlashLesson::workBegin);
+        connect(m_http, &platform::HttpClient::work, this, &FlashLesson::work);
+        connect(m_http, &platform::HttpClient::workEnd, this, &FlashLesson::workEnd);
+        connect(m_http, &platform::HttpClient::finished, this, &FlashLesson::fetched);
+        connect(m_http, &platform::HttpClient::failed, this, &FlashLesson::fetchEnded);
+    }
+    return *m_http;
 }
 
 QString FlashLesson::lessonName() const
@@ -96,7 +104,7 @@ void FlashLesson::buttonClick()
     m_closedWhileFetching = false;
     m_fetchedPath = path;
     const QUrl url = content::serverUrl(content::serverAddress(m_folder), u"/pinyinflash/" + name + u".swf");
-    m_http->get({url, largestLesson, stallTimeoutMs});
+    http().get({url, largestLesson, stallTimeoutMs});
 }
 
 void FlashLesson::fetched(const QByteArray& body)

@@ -63,6 +63,7 @@ private:
     void downloadBegin();
     void downloadComplete();
     QString localPath(const QString& name) const;
+    platform::HttpClient& http();
 
     Kind m_kind;
     core::ProgramFolder m_folder;
@@ -72,7 +73,7 @@ private:
     QWidget* m_description;
     QPushButton* m_button;
     QProgressBar* m_progress;
-    platform::HttpClient* m_http;
+    platform::HttpClient* m_http = nullptr;
     QPointer<platform::AnimationView> m_view;
     bool m_fetching = false;
     bool m_closedWhileFetching = false;
