@@ -25,7 +25,14 @@ AnimationView* PluginAnimationViews::create(QWidget* parent)
             throw core::Error(QStringLiteral("The animation player plug-in \"%1\" cannot be loaded. %2")
                                   .arg(file, m_loader.errorString()));
     }
-    return m_plugin->create(parent, playerFolder);
+    AnimationView* view = m_plugin->create(parent, playerFolder);
+    // The plug-in takes the view's meta-object from the program (animationview.dynlist); this check
+    // also links that meta-object into every program that loads the plug-in.
+    if (!view->metaObject()->inherits(&AnimationView::staticMetaObject)) {
+        delete view;
+        throw core::Error(QStringLiteral("The animation player plug-in \"%1\" does not fit this program.").arg(m_loader.fileName()));
+    }
+    return view;
 }
 
 } // namespace platform
