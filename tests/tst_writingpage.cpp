@@ -43,6 +43,7 @@ private slots:
         QCOMPARE(characters::animationName(txt_ws, "中"), "zhong1");
         QCOMPARE(characters::animationName(txt_ws, "长"), "chang2");
         QCOMPARE(characters::animationName(txt_ws, "鼎"), ""); // a 9-character name lies past the window
+        QCOMPARE(characters::animationName(txt_ws, "水"), ""); // no entry: not the first entry's name
         QCOMPARE(characters::animationPath("zhong1", 2), "data\\swf\\zhong1_2.swf");
     }
 

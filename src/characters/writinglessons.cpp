@@ -21,7 +21,10 @@ QStringList lessonCharacters(const QStringList& lines, int lesson)
 
 QString animationName(const QString& txt_ws, const QString& character)
 {
-    const QString window = core::take(txt_ws, core::find(character, txt_ws), 10);
+    const int f = core::find(character, txt_ws);
+    if (f == 0)
+        return {};
+    const QString window = core::take(txt_ws, f, 10);
     const int m = core::find(u" ", window);
     const qsizetype after = character.size() + 1; // 2, or 3 after a character outside the BMP
     return core::take(window, after, m - after);
