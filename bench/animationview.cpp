@@ -6,6 +6,7 @@
 
 #include "core/programfolder.h"
 #include "platform/pluginanimationviews.h"
+#include "support/blankimage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,18 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-bool isBlank(const QImage& image)
-{
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb background = pixels.pixel(0, 0);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        if (!std::all_of(line, line + pixels.width(), [&](QRgb pixel) { return pixel == background; }))
-            return false;
-    }
-    return true;
-}
 
 // Plays `path` and returns the milliseconds until the view shows something, or -1 after 60 s.
 double msToFirstFrame(platform::AnimationView& view, const QString& path)

@@ -1,6 +1,7 @@
 #include "core/error.h"
 #include "core/programfolder.h"
 #include "platform/pluginanimationviews.h"
+#include "support/blankimage.h"
 #include "support/fixtures.h"
 
 #include <QtTest>
@@ -15,19 +16,6 @@ constexpr int PlayerWait = 60000;
 QImage picture(QWidget* view)
 {
     return view->grab().toImage();
-}
-
-// Whether every pixel of `image` has one colour: nothing is drawn.
-bool isBlank(const QImage& image)
-{
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb background = pixels.pixel(0, 0);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        if (!std::all_of(line, line + pixels.width(), [&](QRgb pixel) { return pixel == background; }))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
