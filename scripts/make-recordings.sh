@@ -3,9 +3,12 @@
 #
 #   make-recordings.sh --out DATA_DIR --cache CACHE_DIR LIST...
 #
-# Each list line is "<mp3 path under the data folder> TAB pinyin TAB <numbered pinyin text>"; lines
-# starting with # are comments, and the first line naming a path wins. The text is spoken by
-# espeak-ng's pinyin voice, the silence around it is trimmed and replaced by a fixed lead-in of
+# Each list line is "<mp3 path under the data folder> TAB <voice> TAB <text>"; lines starting with #
+# are comments, and the first line naming a path wins. The voice kind says what the text is: pinyin
+# for numbered pinyin (tone 0 = neutral), cmn for Chinese characters, among which a word can be given
+# in numbered pinyin. Both are spoken by espeak-ng's Mandarin voice that reads Latin letters as pinyin:
+# its plain cmn voice (1.51) has the same phonemes and dictionary but reads the pinyin it looks up for
+# the characters as English. The silence around the speech is trimmed and replaced by a fixed lead-in of
 # 220 ms and tail of 200 ms (syllable chains play from 220 ms to 200 ms before the end, so they start
 # and stop exactly at the voice), and it is encoded with lame. A recording is remade only when its
 # line or this script changed; the cache keeps every recording made, so a second build, or another
@@ -37,10 +40,10 @@ make_one() {
     cmp -s "$cached" "$target" || cp "$cached" "$target"
     return 0
   fi
-  if [ "$voice" != pinyin ]; then
-    echo "make-recordings.sh: $path: unknown voice kind '$voice'" >&2
-    return 1
-  fi
+  case "$voice" in
+    pinyin|cmn) ;;
+    *) echo "make-recordings.sh: $path: unknown voice kind '$voice'" >&2; return 1 ;;
+  esac
   mkdir -p "$(dirname "$stamp")"
   local work
   work=$(mktemp -d)

@@ -40,6 +40,14 @@ private slots:
         fixtures::writeDataTree(m_dir->path(), content::DataKeys::builtIn());
         fixtures::copyLanguageFiles(m_dir->path());
         fixtures::writeFile(m_dir->path(), "data/exercise/an-an.txt", "班长bān zhǎng\n"); // the exercises' entry loads it
+        // The lessons' and dialogues' entries load the first lesson and the first dialogue.
+        for (const auto& [file, text] : {std::pair{"data/lesson/1/1.txt", "Huàn qián\n换钱\nChanging Money\n"},
+                                         std::pair{"data/lesson/1/1_bj.txt", "Money in China\n"},
+                                         std::pair{"data/lesson/1/1_sc.txt", "1.换 huàn (v.) to change\n"},
+                                         std::pair{"data/lesson/1/1_sz.txt", "换 huan4\n"},
+                                         std::pair{"data/dialog/Greetings Introduction/Hello/dialog.txt", "Nǐ hǎo\n你好\nHello\n"},
+                                         std::pair{"data/dialog/Greetings Introduction/Hello/newword.txt", "好:hǎo:good\n"}})
+            fixtures::writeFile(m_dir->path(), file, QByteArray(text));
     }
 
     void entriesAndLevelBarsSwitchPagesWithCues()

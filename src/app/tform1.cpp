@@ -5,6 +5,8 @@
 #include "core/error.h"
 #include "language/captions.h"
 #include "language/languagefile.h"
+#include "lessons/dialoguepage.h"
+#include "lessons/lessonpage.h"
 #include "characters/characterpage.h"
 #include "characters/dictionarypage.h"
 #include "characters/hskpage.h"
@@ -105,6 +107,10 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
                                               [this] { m_navigation.entryClick(QStringLiteral("Img_ktsz")); });
     new characters::DictionaryPage(m_pages->page(QStringLiteral("zd")), m_texts.txt_dictjm, m_services.messages);
     new characters::ReadingPage(m_pages->page(QStringLiteral("kyyd")), m_folder);
+    m_lessons = new lessons::LessonPage(m_pages->page(QStringLiteral("kecheng")), m_folder, m_services.player,
+                                        m_services.messages, m_services.animations);
+    m_dialogues = new lessons::DialoguePage(m_pages->page(QStringLiteral("dh")), m_folder, m_services.player,
+                                            m_services.messages);
     m_writing = new characters::WritingPage(m_pages->page(QStringLiteral("xxhz")), m_texts.txt_ws, m_folder,
                                             m_services.animations, m_services.fileDialogs);
 
@@ -299,6 +305,18 @@ void TForm1::enterModule(const QString& control)
         m_exercises->img_pylxClick();
     } else if (control == u"Img_xxhz") {
         m_writing->Img_xxhzClick();
+    } else if (control == u"img_lesson") {
+        m_lessons->img_lessonClick();
+    } else if (control == u"TntImage4") {
+        m_dialogues->TntImage4Click();
+    } else if (control == u"list_dh") {
+        // Entering the advanced level shows the first dialogue of the category, when it has one.
+        auto* dialogues = findChild<QListWidget*>(QStringLiteral("list_dh"));
+        if (dialogues->count() > 0) {
+            const QSignalBlocker quiet(dialogues);
+            dialogues->setCurrentRow(0);
+            m_dialogues->list_dhClick();
+        }
     }
 }
 

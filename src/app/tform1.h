@@ -18,6 +18,10 @@ namespace characters {
 class PictureCardPage;
 class WritingPage;
 }
+namespace lessons {
+class DialoguePage;
+class LessonPage;
+}
 namespace pinyin {
 class ExercisePage;
 }
@@ -92,6 +96,8 @@ private:
     pinyin::ExercisePage* m_exercises = nullptr;
     characters::PictureCardPage* m_cards = nullptr;
     characters::WritingPage* m_writing = nullptr;
+    lessons::LessonPage* m_lessons = nullptr;
+    lessons::DialoguePage* m_dialogues = nullptr;
     QLineEdit* yy = nullptr; ///< the interface-language value, hidden; the hints follow it
     QComboBox* ComboBox1 = nullptr;
 };

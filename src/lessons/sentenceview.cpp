@@ -1,0 +1,141 @@
+#include "sentenceview.h"
+
+#include "platform/messageboxes.h"
+#include "widgets/mouse.h"
+#include "widgets/picturebox.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+namespace lessons {
+
+namespace {
+
+constexpr char tagProperty[] = "tag";
+constexpr QSize speakerSize{25, 25};
+
+} // namespace
+
+SentenceView::SentenceView(const char* name, QWidget* page, QRect box)
+    : QScrollArea(page)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(box);
+    // The content fills the visible area and grows past it to its minimum size, which fit() sets.
+    setWidgetResizable(true);
+    setWidget(new QWidget);
+}
+
+QLabel* SentenceView::addLabel(const QString& caption, const QFont& font, QPoint at, int tag)
+{
+    auto* label = new QLabel(caption, content());
+    label->setFont(font);
+    label->adjustSize();
+    label->move(at);
+    setTag(label, tag);
+    label->show(); // the content may be visible already
+    return label;
+}
+
+widgets::PictureBox* SentenceView::addSpeaker(QPoint at, int tag)
+{
+    auto* speaker = new widgets::PictureBox(QString(), QStringLiteral("speaker"), content());
+    speaker->setGeometry({at, speakerSize});
+    setTag(speaker, tag);
+    speaker->show();
+    return speaker;
+}
+
+QList<QLabel*> SentenceView::addSentenceBlocks(const QStringList& lines, Viewer viewer,
+                                               const SentenceClicks& clicks)
+{
+    QList<QLabel*> table;
+    table.reserve(lines.size());
+    for (const LineLayout& line : sentenceBlocks(lines, viewer)) {
+        QFont font = this->font();
+        if (line.timesFont)
+            font.setFamily(QStringLiteral("Times New Roman"));
+        font.setPointSize(line.pointSize);
+        font.setBold(line.bold);
+        QLabel* label = addLabel(line.caption, font, {line.left, line.top}, line.tag);
+        if (line.centred) {
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            label->resize(std::max(width(), label->width()), label->height());
+        }
+        table.append(label);
+        if (!line.playable)
+            continue;
+        onClick(label, [handler = clicks.line, label] { handler(label); });
+        const QPoint speakerAt = line.role == LineRole::Title
+                                     ? QPoint(titleSpeakerLeft(width()), line.top - 1)
+                                     : sentenceSpeakerAt(line, label->width());
+        widgets::PictureBox* speaker = addSpeaker(speakerAt, line.sentence);
+        onClick(speaker, [handler = clicks.speaker, speaker] { handler(speaker); });
+    }
+    return table;
+}
+
+void SentenceView::widen(QLabel* label) const
+{
+    label->resize(width(), label->height());
+}
+
+void SentenceView::clear()
+{
+    qDeleteAll(content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    content()->setMinimumSize(0, 0);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+void SentenceView::fit()
+{
+    QSize needed;
+    for (const QWidget* control : content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QRect box = control->geometry();
+        if (const auto* label = qobject_cast<const QLabel*>(control);
+            label && label->alignment() & Qt::AlignHCenter)
+            box.setWidth(label->sizeHint().width());
+        needed = needed.expandedTo({box.right() + 1, box.bottom() + 1});
+    }
+    content()->setMinimumSize(needed);
+}
+
+QFont pageFont()
+{
+    QFont font(QStringLiteral("MS Song"));
+    font.setPixelSize(16);
+    return font;
+}
+
+void setTag(QWidget* control, int tag)
+{
+    control->setProperty(tagProperty, tag);
+}
+
+int tagOf(const QWidget* control)
+{
+    return control->property(tagProperty).toInt();
+}
+
+void onClick(QWidget* control, std::function<void()> handler)
+{
+    control->setCursor(Qt::PointingHandCursor);
+    widgets::onMouse(control, {.click = std::move(handler)});
+}
+
+void markRed(QLabel* label)
+{
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    label->setPalette(red);
+}
+
+void showFileMissing(platform::MessageBoxes& messages)
+{
+    messages.show(QStringLiteral("File does not exist."), QStringLiteral("Error"),
+                  platform::MessageBoxes::Icon::Error,
+                  platform::MessageBoxes::Yes | platform::MessageBoxes::No);
+}
+
+} // namespace lessons
