@@ -92,6 +92,18 @@ private slots:
         QCOMPARE(m_page->findChild<QPlainTextEdit*>("Memo_bj")->toPlainText(), "胡同是北京的小街。\n");
     }
 
+    // The window resizes the view after a load: the title block stays centred over it.
+    void titleFollowsTheViewWidth()
+    {
+        load(3);
+        SentenceView* text = view("TntScrollBox1");
+        m_page->show(); // a hidden view gets its resize when shown
+        text->resize(400, text->height());
+        QCOMPARE(label(text, "问路")->width(), 400);
+        QCOMPARE(label(text, "Lesson Three")->width(), 400);
+        QCOMPARE(speaker(text, 0)->pos(), QPoint(300, 24));
+    }
+
     void newWordsLayout()
     {
         load(3);

@@ -61,6 +61,7 @@ QList<QLabel*> SentenceView::addSentenceBlocks(const QStringList& lines, Viewer 
         if (line.centred) {
             label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             label->resize(std::max(width(), label->width()), label->height());
+            m_centred.append(label);
         }
         table.append(label);
         if (!line.playable)
@@ -71,6 +72,8 @@ QList<QLabel*> SentenceView::addSentenceBlocks(const QStringList& lines, Viewer 
                                      : sentenceSpeakerAt(line, label->width());
         widgets::PictureBox* speaker = addSpeaker(speakerAt, line.sentence);
         onClick(speaker, [handler = clicks.speaker, speaker] { handler(speaker); });
+        if (line.role == LineRole::Title)
+            m_titleSpeaker = speaker;
     }
     return table;
 }
@@ -80,8 +83,19 @@ void SentenceView::widen(QLabel* label) const
     label->resize(width(), label->height());
 }
 
+void SentenceView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    for (QLabel* label : std::as_const(m_centred))
+        label->resize(std::max(width(), label->sizeHint().width()), label->height());
+    if (m_titleSpeaker)
+        m_titleSpeaker->move(titleSpeakerLeft(width()), m_titleSpeaker->y());
+}
+
 void SentenceView::clear()
 {
+    m_centred.clear();
+    m_titleSpeaker = nullptr;
     qDeleteAll(content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     content()->setMinimumSize(0, 0);
     verticalScrollBar()->setValue(0);

@@ -60,6 +60,14 @@ public:
     /// Lets the content grow to hold every generated control; a centred line counts only the width
     /// of its text, so a title over the full width does not scroll sideways.
     void fit();
+
+protected:
+    /// Keeps the title block centred, and the title's speaker beside it, as the window resizes the view.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QList<QLabel*> m_centred;
+    widgets::PictureBox* m_titleSpeaker = nullptr;
 };
 
 /// Returns the font of the lesson and dialogue pages: "MS Song", 16 pixels high.
