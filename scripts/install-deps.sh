@@ -12,6 +12,7 @@ packages=(
   fonts-noto-cjk fonts-liberation2
   pulseaudio pulseaudio-utils
   qt6-webengine-dev python3-yaswfp
+  libchm-dev fp-utils
 )
 # Node.js and npm fetch the npm packages below; a machine that has them from elsewhere keeps its own.
 command -v npm >/dev/null 2>&1 || packages+=(npm)

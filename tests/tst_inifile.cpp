@@ -87,6 +87,31 @@ private slots:
         QCOMPARE(ini.read(section, key, QString()), QStringLiteral("1"));
     }
 
+    void deleteSection_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("up to the next section, blank lines and comments too")
+            << QByteArray("[a]\r\nk=1\r\n\r\n[Version]\r\nv=2\r\n; note\r\n\r\n[b]\r\nk=3\r\n")
+            << QByteArray("[a]\r\nk=1\r\n\r\n[b]\r\nk=3\r\n");
+        QTest::newRow("every section of the name, ignoring case")
+            << QByteArray("[version]\nv=1\n[a]\nk=1\n[VERSION]\nv=2\n") << QByteArray("[a]\nk=1\n");
+        QTest::newRow("the only section leaves an empty file")
+            << QByteArray("[Version]\r\nv=1\r\n") << QByteArray();
+        QTest::newRow("no such section leaves the file as it was")
+            << QByteArray("[a]\nk=1") << QByteArray("[a]\nk=1");
+    }
+    void deleteSection()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        fixtures::writeFile(m_dir->path(), QStringLiteral("option.ini"), before);
+        core::IniFile(m_path).deleteSection(QStringLiteral("Version"));
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+    }
+
     void writeFailureNamesTheFile()
     {
         // A folder where the file should be: the write cannot replace it.

@@ -1,5 +1,6 @@
 #include "app/pageset.h"
 #include "app/tform1.h"
+#include "app/tautoupdate.h"
 #include "app/tntoption.h"
 #include "app/tsplash.h"
 #include "app/windowchrome.h"
@@ -14,7 +15,9 @@
 #include "support/fixedonlinecheck.h"
 #include "support/recordinganimationviews.h"
 #include "support/recordingfiledialogs.h"
+#include "support/recordinghelpviewer.h"
 #include "support/recordingmessageboxes.h"
+#include "support/recordingurlopener.h"
 #include "widgets/picturebox.h"
 
 #include <QtTest>
@@ -36,6 +39,8 @@ private slots:
         m_boxes.shown.clear();
         m_cues.played.clear();
         m_animations.views.clear();
+        m_urls = RecordingUrlOpener{};
+        m_help = RecordingHelpViewer{};
         m_language.id = platform::LanguageId::English;
         fixtures::writeDataTree(m_dir->path(), content::DataKeys::builtIn());
         fixtures::copyLanguageFiles(m_dir->path());
@@ -319,6 +324,69 @@ private slots:
         QCOMPARE(app::splashPosition(screen), position);
     }
 
+    // The help button and the hidden menu's help item show the same topic; a missing viewer is an error.
+    void helpShowsTheWelcomeTopic()
+    {
+        auto form = makeForm();
+        click(*form, "img_help");
+        form->findChild<QAction*>("help")->trigger();
+        const QString topic = QDir::toNativeSeparators(m_dir->filePath("help.chm")) + "::/welcome.htm";
+        QCOMPARE(m_help.shown, (QStringList{topic, topic}));
+        m_help.unavailable = true;
+        QVERIFY_THROWS_EXCEPTION(core::Error, form->img_helpClick());
+    }
+
+    void addressesGoToTheSystem_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("web site") << "Img_zy" << "" << "https://lessons.pelorin.example";
+        QTest::newRow("web site set") << "Img_zy" << "url=https://example.org/pelorin" << "https://example.org/pelorin";
+        QTest::newRow("e-mail") << "Img_email" << "" << "mailto:support@pelorin.example";
+        QTest::newRow("e-mail set") << "Img_email" << "email=me@example.org" << "mailto:me@example.org";
+    }
+    void addressesGoToTheSystem()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, setting);
+        QFETCH(QString, address);
+        if (!setting.isEmpty())
+            settings().write("server", setting.section('=', 0, 0), setting.section('=', 1));
+        auto form = makeForm();
+        click(*form, qPrintable(button));
+        QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(address)});
+        QVERIFY(m_boxes.shown.isEmpty());
+        m_urls.answer = false; // no browser or mail program: the address is shown to copy
+        click(*form, qPrintable(button));
+        QCOMPARE(m_boxes.shown.size(), 1);
+        QCOMPARE(m_boxes.shown[0].text, address);
+    }
+
+    void updatePictureOpensIndependentDialogs()
+    {
+        auto form = makeForm();
+        click(*form, "Img_sj");
+        click(*form, "Img_sj");
+        const QList<app::TAutoUpdate*> dialogs = form->findChildren<app::TAutoUpdate*>();
+        QCOMPARE(dialogs.size(), 2);
+        QVERIFY(dialogs[0]->isVisible() && !dialogs[0]->isModal());
+    }
+
+    void aboutShowsAModalSplash()
+    {
+        auto form = makeForm();
+        click(*form, "Img_about");
+        auto* about = form->findChild<app::Tsplash*>();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+        QVERIFY(about->findChild<QLabel*>("ver")->isHidden());
+        QPointer<app::Tsplash> alive(about);
+        QTest::mouseClick(about->findChild<QWidget*>("TntImage1"), Qt::LeftButton);
+        QTRY_VERIFY(!alive);
+    }
+
     void splashClosesOnAClick()
     {
         auto* splash = new app::Tsplash(core::ProgramFolder(m_dir->path()));
@@ -330,7 +398,7 @@ private slots:
     }
 
 private:
-    app::Services services() { return {m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations}; }
+    app::Services services() { return {m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations, m_urls, m_help}; }
     std::unique_ptr<app::TForm1> makeForm()
     {
         return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()), services());
@@ -355,6 +423,8 @@ private:
     FakeHttpClients m_http;
     FixedOnlineCheck m_online;
     RecordingAnimationViews m_animations;
+    RecordingUrlOpener m_urls;
+    RecordingHelpViewer m_help;
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -8,8 +8,10 @@
 #include "support/fixedonlinecheck.h"
 #include "support/recordinganimationviews.h"
 #include "support/recordingfiledialogs.h"
+#include "support/recordinghelpviewer.h"
 #include "support/fixtures.h"
 #include "support/recordingmessageboxes.h"
+#include "support/recordingurlopener.h"
 #include "widgets/picturebox.h"
 
 #include <QtTest>
@@ -172,7 +174,7 @@ private:
     std::unique_ptr<app::TForm1> makeForm()
     {
         return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()),
-                                             app::Services{m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations});
+                                             app::Services{m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations, m_urls, m_help});
     }
 
     std::optional<QTemporaryDir> m_dir;
@@ -184,6 +186,8 @@ private:
     FakeHttpClients m_http;
     FixedOnlineCheck m_online;
     RecordingAnimationViews m_animations;
+    RecordingUrlOpener m_urls;
+    RecordingHelpViewer m_help;
 };
 
 QTEST_MAIN(TestStartup)

@@ -2,6 +2,8 @@
 
 #include "core/error.h"
 #include "core/programfolder.h"
+#include "platform/chmhelpviewer.h"
+#include "platform/desktopurlopener.h"
 #include "platform/mpg123player.h"
 #include "platform/networkhttpclient.h"
 #include "platform/networkonlinecheck.h"
@@ -14,6 +16,7 @@
 #include "tform1.h"
 #include "tsplash.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace app {
@@ -27,8 +30,13 @@ struct RealServices {
     platform::NetworkHttpClients http;
     platform::NetworkOnlineCheck online;
     platform::PluginAnimationViews animations{core::ProgramFolder::ofApplication()};
+    platform::DesktopUrlOpener urls;
+    platform::ChmHelpViewer help{urls};
 
-    Services view() { return {messages, player, cues, systemLanguage, fileDialogs, http, online, animations}; }
+    Services view()
+    {
+        return {messages, player, cues, systemLanguage, fileDialogs, http, online, animations, urls, help};
+    }
 };
 
 namespace {
@@ -67,6 +75,10 @@ void Application::start()
     m_services->fileDialogs.setParentWindow(m_mainWindow.get());
     m_mainWindow->showMaximisedWindow();
     splash->raise();
+    m_mainWindow->startUpdateCheck([splash = QPointer<Tsplash>(splash)] {
+        if (splash && splash->isVisible())
+            splash->close();
+    });
     // For the start-up benchmark: end as soon as the shown window has nothing left to do.
     if (qEnvironmentVariable("PELORIN_EXIT_WHEN_IDLE") == u"1")
         QTimer::singleShot(0, this, &QCoreApplication::quit);

@@ -4,11 +4,13 @@ namespace platform {
 class AnimationViews;
 class CuePlayer;
 class FileDialogs;
+class HelpViewer;
 class HttpClients;
 class MediaPlayer;
 class MessageBoxes;
 class OnlineCheck;
 class SystemLanguage;
+class UrlOpener;
 } // namespace platform
 
 namespace app {
@@ -24,6 +26,8 @@ struct Services {
     platform::HttpClients& http;
     platform::OnlineCheck& online;
     platform::AnimationViews& animations;
+    platform::UrlOpener& urls;
+    platform::HelpViewer& help;
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "automation.h"
 #include "content/datakeys.h"
+#include "content/serveraddress.h"
 #include "core/error.h"
 #include "language/captions.h"
 #include "language/languagefile.h"
@@ -20,12 +21,17 @@
 #include "pinyin/soundpage.h"
 #include "pinyin/spellingpage.h"
 #include "platform/cueplayer.h"
+#include "platform/helpviewer.h"
 #include "platform/messageboxes.h"
 #include "platform/systemlanguage.h"
+#include "platform/urlopener.h"
 #include "shell/hints.h"
 #include "shell/layoutrule.h"
 #include "shell/menucolumn.h"
+#include "update/startupcheck.h"
+#include "tautoupdate.h"
 #include "tntoption.h"
+#include "tsplash.h"
 #include "widgets/mouse.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
@@ -139,7 +145,8 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
     const std::pair<const char*, void (TForm1::*)()> menuItems[] = {{"menu_23", &TForm1::menu_23Click},
                                                                     {"menu_21", &TForm1::menu_21Click},
                                                                     {"menu_22", &TForm1::menu_22Click},
-                                                                    {"menu_24", &TForm1::menu_24Click}};
+                                                                    {"menu_24", &TForm1::menu_24Click},
+                                                                    {"help", &TForm1::helpClick}};
     for (const auto& [name, handler] : menuItems) {
         QAction* item = popup->addAction(QString::fromLatin1(name));
         item->setObjectName(QString::fromLatin1(name));
@@ -153,8 +160,14 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
     connect(&m_navigation, &shell::Navigation::levelEntered, this, &TForm1::FormResize);
     connect(m_chrome, &WindowChrome::titleBarHovered, &m_navigation, &shell::Navigation::titleBarHover);
     connect(m_menu, &shell::MenuColumn::toolClicked, this, [this](const QString& button) {
-        if (button == u"Img_sz")
-            Img_szClick();
+        const std::pair<const char16_t*, void (TForm1::*)()> tools[] = {
+            {u"Img_sz", &TForm1::Img_szClick},       {u"Img_zy", &TForm1::Img_zyClick},
+            {u"Img_email", &TForm1::Img_emailClick}, {u"Img_about", &TForm1::Img_aboutClick},
+            {u"img_help", &TForm1::img_helpClick},   {u"Img_sj", &TForm1::Img_sjClick}};
+        for (const auto& [name, handler] : tools) {
+            if (button == name)
+                (this->*handler)();
+        }
     });
     widgets::onMouse(findChild<QWidget*>(QStringLiteral("Img21")), {.move = [this] { m_navigation.bottomBarHover(); }});
 
@@ -294,6 +307,57 @@ void TForm1::Img_szClick()
         yy->setText(code);
     });
     dialog.exec();
+}
+
+void TForm1::Img_sjClick()
+{
+    auto* dialog = new TAutoUpdate(m_folder, m_services.http, m_services.online, m_services.messages,
+                                   m_services.urls, m_services.systemLanguage, this);
+    dialog->show();
+}
+
+void TForm1::startUpdateCheck(std::function<void()> closeSplash)
+{
+    auto* check = new update::StartupUpdateCheck(m_folder, m_services.http, m_services.messages, m_services.urls, this);
+    connect(check, &update::StartupUpdateCheck::ended, check, &QObject::deleteLater);
+    check->start(m_menu->versionLabel()->text(), std::move(closeSplash));
+}
+
+void TForm1::img_helpClick()
+{
+    m_services.help.showTopic(m_folder.path(u"help.chm"), QStringLiteral("welcome.htm"));
+}
+
+void TForm1::helpClick()
+{
+    img_helpClick();
+}
+
+void TForm1::Img_aboutClick()
+{
+    auto* about = new Tsplash(m_folder, this); // closes itself on a click or after nine ticks
+    about->setWindowModality(Qt::ApplicationModal);
+    about->showFading();
+}
+
+void TForm1::Img_zyClick()
+{
+    openAddress(content::serverAddress(m_folder));
+}
+
+void TForm1::Img_emailClick()
+{
+    const QString address = settings().read(QStringLiteral("server"), QStringLiteral("email"),
+                                            QString::fromUtf16(content::DefaultEmailAddress));
+    openAddress(QUrl(u"mailto:" + address));
+}
+
+void TForm1::openAddress(const QUrl& url)
+{
+    // Without a browser or mail program nothing would happen: the learner gets the address to copy.
+    if (!m_services.urls.open(url))
+        m_services.messages.show(url.toDisplayString(), QStringLiteral("info"),
+                                 platform::MessageBoxes::Icon::Information, platform::MessageBoxes::Ok);
 }
 
 void TForm1::enterModule(const QString& control)

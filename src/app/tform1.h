@@ -10,9 +10,12 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QUrl;
 
 namespace characters {
 class PictureCardPage;
@@ -72,6 +75,21 @@ public:
     void TntComboBox2Change(int index);
     /// Opens the options dialog.
     void Img_szClick();
+    /// Opens a new update dialog beside the window.
+    void Img_sjClick();
+    /// Starts the start-up version check in the background (when the settings ask for it);
+    /// `closeSplash` runs before it asks the learner anything.
+    void startUpdateCheck(std::function<void()> closeSplash);
+    /// Shows the help topic "welcome.htm" of help.chm beside the program (also the hidden menu's
+    /// `help` item). Throws core::Error when no help viewer can be made.
+    void img_helpClick();
+    void helpClick();
+    /// Shows the About window: a new splash window, modal, closing on a click or by itself.
+    void Img_aboutClick();
+    /// Opens the web site in the browser.
+    void Img_zyClick();
+    /// Opens a new e-mail to the address of the setting [server] email.
+    void Img_emailClick();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -82,6 +100,8 @@ private:
     void moveLanguageDependentFields(int pinyinRadioLeft, int hskLeft, int hskWidth);
     void enterModule(const QString& control);
     bool askToQuit();
+    /// Hands `url` to the system; shows it in a message when no program took it.
+    void openAddress(const QUrl& url);
     core::IniFile settings() const { return core::IniFile(m_folder.path(u"option.ini")); }
 
     core::ProgramFolder m_folder;

@@ -100,6 +100,19 @@ std::optional<qsizetype> findKey(const QStringList& lines, SectionSpan span, con
     return std::nullopt;
 }
 
+// Replaces the file at `path` with `file`'s lines. Throws core::Error when it cannot be written.
+void save(const QString& path, const Lines& file)
+{
+    const QString text = file.lines.isEmpty() ? QString() : file.lines.join(file.lineBreak) + file.lineBreak;
+    QSaveFile out(path);
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(encodeCodePage(text)) >= 0
+        && out.commit();
+    if (!written) {
+        throw Error(QStringLiteral("Cannot write file \"%1\". %2")
+                        .arg(QDir::toNativeSeparators(path), out.errorString()));
+    }
+}
+
 } // namespace
 
 IniFile::IniFile(QString path)
@@ -131,15 +144,21 @@ void IniFile::write(const QString& section, const QString& key, const QString& v
     } else {
         lines.insert(span.end, key + u'=' + value);
     }
+    save(m_path, file);
+}
 
-    QSaveFile out(m_path);
-    const bool written = out.open(QIODevice::WriteOnly)
-        && out.write(encodeCodePage(QString(lines.join(file.lineBreak) + file.lineBreak))) >= 0
-        && out.commit();
-    if (!written) {
-        throw Error(QStringLiteral("Cannot write file \"%1\". %2")
-                        .arg(QDir::toNativeSeparators(m_path), out.errorString()));
-    }
+void IniFile::deleteSection(const QString& section) const
+{
+    Lines file = readLines(m_path);
+    bool inSection = false;
+    const qsizetype before = file.lines.size();
+    file.lines.removeIf([&](const QString& line) {
+        if (const auto name = sectionName(line))
+            inSection = sameName(*name, section);
+        return inSection;
+    });
+    if (file.lines.size() != before)
+        save(m_path, file);
 }
 
 } // namespace core

@@ -24,6 +24,11 @@ public:
     /// with the path and the system's reason when the file cannot be written.
     void write(const QString& section, const QString& key, const QString& value) const;
 
+    /// Removes every section named `section`: its header and all lines up to the next section.
+    /// Other lines stay as they were; a missing file or section is left alone. Throws core::Error
+    /// like write().
+    void deleteSection(const QString& section) const;
+
 private:
     QString m_path;
 };

@@ -1,0 +1,216 @@
+#include "tautoupdate.h"
+
+#include "automation.h"
+#include "core/error.h"
+#include "core/inifile.h"
+#include "language/captions.h"
+#include "language/languagechoice.h"
+#include "language/languagefile.h"
+#include "platform/httpclient.h"
+#include "platform/httpclients.h"
+#include "platform/messageboxes.h"
+#include "platform/onlinecheck.h"
+#include "platform/systemlanguage.h"
+#include "update/versioncheck.h"
+#include "widgets/named.h"
+#include "widgets/picturebox.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace app {
+
+namespace {
+
+const QColor navy(0x00, 0x00, 0x80);
+const QColor grey(0x80, 0x80, 0x80);
+
+QLabel* colouredLabel(const char* name, const QString& caption, QWidget* parent, QPoint at,
+                      const QColor& colour)
+{
+    auto* label = widgets::captioned<QLabel>(name, caption, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QToolButton* speedButton(const char* name, const QString& caption, QWidget* parent, QRect box)
+{
+    auto* button = widgets::captioned<QToolButton>(name, caption, parent, box);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Puts `value` 5 pixels after `caption`, which has taken the size of its text.
+void placeAfter(QLabel* value, QLabel* caption)
+{
+    caption->adjustSize();
+    value->move(caption->x() + caption->width() + 5, value->y());
+}
+
+} // namespace
+
+TAutoUpdate::TAutoUpdate(core::ProgramFolder folder, platform::HttpClients& http,
+                         platform::OnlineCheck& online, platform::MessageBoxes& messages,
+                         platform::UrlOpener& urls, const platform::SystemLanguage& systemLanguage,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
+    , m_folder(std::move(folder))
+    , m_online(online)
+    , m_messages(messages)
+    , m_urls(urls)
+    , m_systemLanguage(systemLanguage)
+{
+    setObjectName(QStringLiteral("TAutoUpdate"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(QStringLiteral("Update"));
+    setFixedSize(417, 269);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    auto* picture = new widgets::PictureBox(QStringLiteral("TntImage1"), QStringLiteral("sj1"), this);
+    picture->setGeometry(8, 8, 121, 313);
+    picture->setStretch(false);
+
+    auto* steps = widgets::named<QStackedWidget>("Notebook_step", this, {133, 7, 276, 162});
+    auto* page = widgets::named<QWidget>("nextpage", steps);
+    steps->addWidget(page);
+    auto* panel = widgets::named<QFrame>("TntPanel1", page, {0, 0, 276, 162});
+    auto* step = colouredLabel("lbl_bz1", QStringLiteral("登录升级网站查找升级版本"), panel, {10, 28}, navy);
+    step->setEnabled(false);
+    step->resize(256, step->height()); // room for the step text of every language
+    widgets::captioned<QGroupBox>("TntGroupBox2", QString(), panel, {10, 56, 256, 7});
+    lbl_ver1 = colouredLabel("lbl_ver1", QStringLiteral("当前版本："), panel, {16, 77}, grey);
+    oldver = colouredLabel("oldver", QString(), panel, {100, 77}, grey);
+    lbl_ver2 = colouredLabel("lbl_ver2", QStringLiteral("最新版本："), panel, {16, 110}, grey);
+    newver = colouredLabel("newver", QString(), panel, {101, 109}, grey);
+    newver->setFixedSize(33, 18);
+    newver->hide();
+
+    widgets::captioned<QGroupBox>("TntGroupBox1", QString(), this, {133, 186, 276, 7});
+    btn_next = speedButton("btn_next", QStringLiteral("检测"), this, {152, 208, 113, 49});
+    connect(btn_next, &QToolButton::clicked, this, &TAutoUpdate::btn_nextClick);
+    connect(speedButton("btn_update3", QStringLiteral("取消"), this, {280, 208, 113, 49}),
+            &QToolButton::clicked, this, &TAutoUpdate::btn_update3Click);
+    for (const char* name : {"memlang", "langbak"})
+        widgets::named<QPlainTextEdit>(name, this)->hide();
+
+    IdHTTP1 = http.create(this);
+    IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
+    connect(IdHTTP1, &platform::HttpClient::finished, this, &TAutoUpdate::pageArrived);
+    connect(IdHTTP1, &platform::HttpClient::failed, this, &TAutoUpdate::downloadFailed);
+    // Sent however the dialog closes: Cancel, the close button or Escape.
+    connect(this, &QDialog::finished, this, &TAutoUpdate::TntFormClose);
+
+    TntFormCreate();
+    exposeObjectNames(this);
+}
+
+void TAutoUpdate::ApplyLanguage(const QString& name)
+{
+    const language::LanguageFile file = language::LanguageFile::load(m_folder, name);
+    findChild<QPlainTextEdit*>(QStringLiteral("memlang"))->setPlainText(file.text());
+    language::applyCaptions(this, file);
+}
+
+void TAutoUpdate::TntFormCreate()
+{
+    try {
+        const core::IniFile options(m_folder.path(u"option.ini"));
+        oldver->setText(options.read(QStringLiteral("Ver"), QStringLiteral("new"), QStringLiteral("4.42")));
+        oldver->adjustSize();
+        const int code = language::codeValue(
+            options.read(QStringLiteral("language"), QStringLiteral("language"), QStringLiteral("3")));
+        const QString languageName = language::dialogLanguageName(code, m_systemLanguage.defaultLanguageId());
+        if (!languageName.isEmpty())
+            ApplyLanguage(languageName);
+        placeAfter(oldver, lbl_ver1);
+        placeAfter(newver, lbl_ver2);
+    } catch (const core::Error& error) {
+        // The dialog still works with its own captions.
+        m_messages.showError(error.text());
+    }
+}
+
+void TAutoUpdate::TntFormClose()
+{
+    IdHTTP1->abort();
+}
+
+void TAutoUpdate::btn_nextClick()
+{
+    if (!m_online.isOnline()) {
+        m_messages.show(QStringLiteral("Please connect to the network first!"), QStringLiteral("info"),
+                        platform::MessageBoxes::Icon::Information, platform::MessageBoxes::Ok);
+        return;
+    }
+    // One check at a time: a second click would only abandon the first download.
+    btn_next->setEnabled(false);
+    IdHTTP1->get({update::updateServerUrl(m_folder, update::DialogPagePath), update::MaxPageBytes, 0});
+}
+
+void TAutoUpdate::btn_update3Click()
+{
+    close();
+}
+
+void TAutoUpdate::downloadFailed()
+{
+    IdHTTP1->abort();
+    btn_next->setEnabled(true);
+    m_messages.show(QStringLiteral("Download update info file failed."), QStringLiteral("error"),
+                    platform::MessageBoxes::Icon::Error, platform::MessageBoxes::Ok);
+}
+
+void TAutoUpdate::pageArrived(const QByteArray& body)
+{
+    const update::VersionFile file(m_folder);
+    try {
+        file.store(body);
+    } catch (const core::Error&) {
+        downloadFailed();
+        return;
+    }
+    const QString latest = file.latestVersion();
+    for (QLabel* label : {lbl_ver1, lbl_ver2, oldver, newver})
+        label->show();
+    newver->setText(latest);
+    try {
+        file.deleteVersionSection();
+    } catch (const core::Error& error) {
+        // Shown here rather than thrown through the network code to the application's boundary.
+        m_messages.showError(error.text());
+        btn_next->setEnabled(true);
+        return;
+    }
+
+    if (update::isNewerVersion(latest, oldver->text())) {
+        const QString question =
+            QStringLiteral("Current version:%1 ,Newest version:%2\r\nDo you update from website now ?")
+                .arg(oldver->text(), latest);
+        if (m_messages.show(question, QStringLiteral("license"), platform::MessageBoxes::Icon::Question,
+                            platform::MessageBoxes::Yes | platform::MessageBoxes::No)
+            == platform::MessageBoxes::Yes) {
+            hide();
+            update::openDownloadPage(update::updateServerUrl(m_folder, update::DialogDownloadPath), m_urls,
+                                     m_messages);
+        }
+    } else {
+        m_messages.show(QStringLiteral("You are using a newest version."), QStringLiteral("Update"),
+                        platform::MessageBoxes::Icon::Information, platform::MessageBoxes::Ok);
+        IdHTTP1->abort();
+    }
+    close();
+}
+
+} // namespace app

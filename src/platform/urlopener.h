@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QUrl>
+
+namespace platform {
+
+/// Hands addresses to the system: web pages to the browser, mailto: addresses to the mail program.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    /// Asks the system to open `url`; returns at once. Returns false when no program could be started
+    /// for it (true only means one was started).
+    virtual bool open(const QUrl& url) = 0;
+};
+
+} // namespace platform
