@@ -130,6 +130,7 @@ private slots:
         QVERIFY2(isDelivery(log.events, fileBody().size()), qPrintable(log.events.join(u", ") + u' ' + log.reason));
         QCOMPARE(log.body, fileBody());
         QCOMPARE(m_server.userAgent, "Pelorin/1.2");
+        QCOMPARE(m_server.accept, "text/html, */*");
     }
 
     void fails_data()

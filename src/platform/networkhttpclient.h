@@ -15,7 +15,8 @@ class NetworkHttpClient final : public HttpClient {
     Q_OBJECT
 
 public:
-    /// Makes a client that introduces itself to servers as "Pelorin/<version>".
+    /// Makes a client that introduces itself to servers as "Pelorin/<version>" and accepts
+    /// "text/html, */*".
     explicit NetworkHttpClient(const QString& version, QObject* parent = nullptr);
     ~NetworkHttpClient() override;
 

@@ -49,6 +49,7 @@ public:
     }
 
     QByteArray userAgent; ///< of the last request
+    QByteArray accept;    ///< the Accept header of the last request
     int requests = 0; ///< answered so far
     int openStalls = 0; ///< stalled connections still open
 
@@ -63,6 +64,8 @@ private:
         for (const QByteArray& line : request.split('\n')) {
             if (line.startsWith("User-Agent: "))
                 userAgent = line.mid(12).trimmed();
+            if (line.startsWith("Accept: "))
+                accept = line.mid(8).trimmed();
         }
         m_requests.remove(socket);
         ++requests;
