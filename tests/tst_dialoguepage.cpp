@@ -4,6 +4,7 @@
 #include "support/fakemediaplayer.h"
 #include "support/fixtures.h"
 #include "support/recordingmessageboxes.h"
+#include "support/sentenceviewprobe.h"
 #include "widgets/picturebox.h"
 
 #include <QComboBox>
@@ -48,7 +49,7 @@ private slots:
         m_dialogues->TntImage4Click();
         QCOMPARE(names(), (QStringList{"B", "a"}));
         QCOMPARE(list()->currentRow(), -1);
-        QVERIFY(generated("dh_nr").isEmpty());
+        QVERIFY(probe::generated(view("dh_nr")).isEmpty());
         QVERIFY(m_boxes.shown.isEmpty());
         // A later visit reloads the selection: with none, the category folder has no dialog.txt.
         m_dialogues->TntImage4Click();
@@ -65,11 +66,11 @@ private slots:
         chooseCategory(0);
         QCOMPARE(names(), (QStringList{"a", "B"})); // the list's own case-insensitive order
         QCOMPARE(list()->currentRow(), 0);
-        QCOMPARE(labels("dh_nr").size(), 9);
+        QCOMPARE(probe::labels(view("dh_nr")).size(), 9);
         QVERIFY(m_boxes.shown.isEmpty());
         list()->setCurrentRow(1); // picking a dialogue loads it
-        QCOMPARE(labels("dh_nr").size(), 3);
-        QCOMPARE(label("dh_sc", "中文:   再见")->pos(), QPoint(10, 60));
+        QCOMPARE(probe::labels(view("dh_nr")).size(), 3);
+        QCOMPARE(probe::label(view("dh_sc"), "中文:   再见")->pos(), QPoint(10, 60));
     }
 
     void categoryWithoutDialogues_data()
@@ -92,25 +93,25 @@ private slots:
     void dialogueLayout()
     {
         chooseCategory(0);
-        QLabel* title = label("dh_nr", "你好");
+        QLabel* title = probe::label(view("dh_nr"), "你好");
         QCOMPARE(title->geometry(), QRect(0, 25, 414, title->height()));
         QCOMPARE(title->cursor().shape(), Qt::ArrowCursor); // the title has no recording here
-        QLabel* sentence = label("dh_nr", "1.你好吗？");
+        QLabel* sentence = probe::label(view("dh_nr"), "1.你好吗？");
         QCOMPARE(sentence->pos(), QPoint(10, 107));
         QCOMPARE(lessons::tagOf(sentence), 1);
         QCOMPARE(sentence->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(speakers("dh_nr").size(), 2);
-        QCOMPARE(speaker("dh_nr", 1)->pos(), QPoint(sentence->width() + 5, 102));
+        QCOMPARE(probe::speakers(view("dh_nr")).size(), 2);
+        QCOMPARE(probe::speaker(view("dh_nr"), 1)->pos(), QPoint(sentence->width() + 5, 102));
 
-        QLabel* word = label("dh_sc", "中文:   你好");
+        QLabel* word = probe::label(view("dh_sc"), "中文:   你好");
         QCOMPARE(word->pos(), QPoint(10, 60));
         QCOMPARE(word->font().family(), "Ms song");
-        QCOMPARE(label("dh_sc", "PinYin:   nǐ hǎo")->pos(), QPoint(10, 40));
-        QCOMPARE(label("dh_sc", "English:   hello")->pos(), QPoint(10, 75));
-        QCOMPARE(label("dh_sc", "English:   hello")->font().family(), "Times New Roman");
-        QCOMPARE(label("dh_sc", "PinYin:   zàijiàn")->pos(), QPoint(10, 110));
-        QCOMPARE(label("dh_sc", "English:   goodbye: see you")->pos(), QPoint(10, 145));
-        QCOMPARE(speaker("dh_sc", 1)->pos(), QPoint(word->width() + 30, 57));
+        QCOMPARE(probe::label(view("dh_sc"), "PinYin:   nǐ hǎo")->pos(), QPoint(10, 40));
+        QCOMPARE(probe::label(view("dh_sc"), "English:   hello")->pos(), QPoint(10, 75));
+        QCOMPARE(probe::label(view("dh_sc"), "English:   hello")->font().family(), "Times New Roman");
+        QCOMPARE(probe::label(view("dh_sc"), "PinYin:   zàijiàn")->pos(), QPoint(10, 110));
+        QCOMPARE(probe::label(view("dh_sc"), "English:   goodbye: see you")->pos(), QPoint(10, 145));
+        QCOMPARE(probe::speaker(view("dh_sc"), 1)->pos(), QPoint(word->width() + 30, 57));
     }
 
     void clicksPlay_data()
@@ -137,10 +138,10 @@ private slots:
         QFETCH(QString, recording);
         QFETCH(QString, marked);
         chooseCategory(0);
-        QTest::mouseClick(text.isEmpty() ? static_cast<QWidget*>(speaker(view, tag)) : label(view, text), Qt::LeftButton);
+        QTest::mouseClick(text.isEmpty() ? static_cast<QWidget*>(probe::speaker(this->view(view), tag)) : probe::label(this->view(view), text), Qt::LeftButton);
         QCOMPARE(m_player.opened(),
                  recording.isEmpty() ? QStringList() : QStringList{m_dir->filePath(greetings + "a/" + recording)});
-        QCOMPARE(redLabels(), marked.isEmpty() ? QStringList() : QStringList{marked});
+        QCOMPARE(probe::redLabels(m_page.get()), marked.isEmpty() ? QStringList() : QStringList{marked});
         QVERIFY(m_boxes.shown.isEmpty());
     }
 
@@ -149,21 +150,21 @@ private slots:
         QFile::remove(m_dir->filePath(greetings + "a/newword.txt"));
         chooseCategory(0);
         QCOMPARE(m_boxes.shown.size(), 1);
-        QCOMPARE(labels("dh_nr").size(), 9);
-        QVERIFY(generated("dh_sc").isEmpty());
+        QCOMPARE(probe::labels(view("dh_nr")).size(), 9);
+        QVERIFY(probe::generated(view("dh_sc")).isEmpty());
     }
 
     void visitsReloadAndKeepTheView()
     {
         chooseCategory(0);
-        QTest::mouseClick(label("dh_nr", "1.你好吗？"), Qt::LeftButton);
+        QTest::mouseClick(probe::label(view("dh_nr"), "1.你好吗？"), Qt::LeftButton);
         QTest::mouseClick(m_page->findChild<QWidget*>("TntDialog2"), Qt::LeftButton);
         QCOMPARE(m_page->findChild<widgets::PictureBox*>("TntImage17")->picture(), "dialog2");
         QVERIFY(view("dh_sc")->isVisibleTo(m_page.get()));
         QVERIFY(!view("dh_nr")->isVisibleTo(m_page.get()));
         m_dialogues->TntImage4Click();
-        QVERIFY(redLabels().isEmpty());
-        QCOMPARE(generated("dh_nr").size(), 9 + 2); // rebuilt, not added to
+        QVERIFY(probe::redLabels(m_page.get()).isEmpty());
+        QCOMPARE(probe::generated(view("dh_nr")).size(), 9 + 2); // rebuilt, not added to
         QVERIFY(view("dh_sc")->isVisibleTo(m_page.get()));
         QTest::mouseClick(m_page->findChild<QWidget*>("TntDialog1"), Qt::LeftButton);
         QCOMPARE(m_page->findChild<widgets::PictureBox*>("TntImage17")->picture(), "dialog1");
@@ -190,41 +191,6 @@ private:
     }
 
     SentenceView* view(const QString& name) const { return m_page->findChild<SentenceView*>(name); }
-    QList<QWidget*> generated(const QString& name) const
-    {
-        return view(name)->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    }
-    QList<QLabel*> labels(const QString& name) const { return view(name)->content()->findChildren<QLabel*>(); }
-    QList<widgets::PictureBox*> speakers(const QString& name) const
-    {
-        return view(name)->content()->findChildren<widgets::PictureBox*>();
-    }
-    QLabel* label(const QString& name, const QString& text) const
-    {
-        for (QLabel* each : labels(name)) {
-            if (each->text() == text)
-                return each;
-        }
-        qFatal("no label %s", qPrintable(text));
-    }
-    widgets::PictureBox* speaker(const QString& name, int tag) const
-    {
-        for (widgets::PictureBox* each : speakers(name)) {
-            if (lessons::tagOf(each) == tag)
-                return each;
-        }
-        qFatal("no speaker %d", tag);
-    }
-    QStringList redLabels() const
-    {
-        QStringList red;
-        for (QLabel* each : m_page->findChildren<QLabel*>()) {
-            if (each->palette().color(QPalette::WindowText) == QColor(255, 0, 0))
-                red << each->text();
-        }
-        return red;
-    }
-
     std::optional<QTemporaryDir> m_dir;
     FakeMediaPlayer m_player;
     RecordingMessageBoxes m_boxes;

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 #include "support/recordinganimationviews.h"
 #include "support/recordingmessageboxes.h"
+#include "support/sentenceviewprobe.h"
 #include "widgets/picturebox.h"
 
 #include <QComboBox>
@@ -15,6 +16,10 @@
 #include <QtTest>
 
 using lessons::SentenceView;
+using probe::generated;
+using probe::label;
+using probe::labels;
+using probe::speaker;
 
 namespace {
 
@@ -152,7 +157,7 @@ private slots:
         QTest::mouseClick(text.isEmpty() ? static_cast<QWidget*>(speaker(clicked, tag)) : label(clicked, text),
                           Qt::LeftButton);
         QCOMPARE(m_player.opened(), recording.isEmpty() ? QStringList() : QStringList{lessonPath(recording)});
-        QCOMPARE(redLabels(), marked.isEmpty() ? QStringList() : QStringList{marked});
+        QCOMPARE(probe::redLabels(m_page.get()), marked.isEmpty() ? QStringList() : QStringList{marked});
         QVERIFY(m_boxes.shown.isEmpty());
     }
 
@@ -191,12 +196,12 @@ private slots:
         load(3);
         QTest::mouseClick(label(view("TntScrollBox1"), "1.请问"), Qt::LeftButton);
         QTest::mouseClick(label(view("ScrollBox_sc"), "zàijiàn"), Qt::LeftButton);
-        QCOMPARE(redLabels().size(), 2);
+        QCOMPARE(probe::redLabels(m_page.get()).size(), 2);
         m_lessons->img_lessonClick();
         QCOMPARE(generated(view("TntScrollBox1")).size(), 9 + 3);
         QCOMPARE(generated(view("ScrollBox_sc")).size(), 2 * 3);
         QCOMPARE(generated(view("Tntbox_write")).size(), 3 + 3);
-        QVERIFY(redLabels().isEmpty());
+        QVERIFY(probe::redLabels(m_page.get()).isEmpty());
         QCOMPARE(m_views.views.size(), 6);
         QVERIFY(!m_views.views[0]); // the first load's animation views are gone
 
@@ -287,10 +292,10 @@ private slots:
         const int last = speakers - 1;
         m_lessons->myImageClick(speaker(textView, last));
         const int line = 2 + 3 * last;
-        QCOMPARE(redLabels(), QStringList{last == 0 ? "line 2" : QStringLiteral("%1.line %2").arg(last).arg(line)});
+        QCOMPARE(probe::redLabels(m_page.get()), QStringList{last == 0 ? "line 2" : QStringLiteral("%1.line %2").arg(last).arg(line)});
         QCOMPARE(m_player.opened().last(), lessonPath(QStringLiteral("3-%1.mp3").arg(last)));
         QTest::mouseClick(speaker(view("ScrollBox_sc"), lineCount - 1), Qt::LeftButton);
-        QVERIFY(redLabels().contains(QStringLiteral("词%1").arg(lineCount)));
+        QVERIFY(probe::redLabels(m_page.get()).contains(QStringLiteral("词%1").arg(lineCount)));
         QCOMPARE(m_player.opened().last(), lessonPath(QStringLiteral("3-c%1.mp3").arg(lineCount - 1)));
     }
 
@@ -308,37 +313,6 @@ private:
     }
 
     SentenceView* view(const QString& name) const { return m_page->findChild<SentenceView*>(name); }
-    static QList<QWidget*> generated(const SentenceView* view)
-    {
-        return view->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    }
-    static QList<QLabel*> labels(const SentenceView* view) { return view->content()->findChildren<QLabel*>(); }
-    static QLabel* label(const SentenceView* view, const QString& text)
-    {
-        for (QLabel* each : labels(view)) {
-            if (each->text() == text)
-                return each;
-        }
-        qFatal("no label %s", qPrintable(text));
-    }
-    static widgets::PictureBox* speaker(const SentenceView* view, int tag)
-    {
-        for (widgets::PictureBox* each : view->content()->findChildren<widgets::PictureBox*>()) {
-            if (lessons::tagOf(each) == tag)
-                return each;
-        }
-        qFatal("no speaker %d", tag);
-    }
-    QStringList redLabels() const
-    {
-        QStringList red;
-        for (QLabel* each : m_page->findChildren<QLabel*>()) {
-            if (each->palette().color(QPalette::WindowText) == QColor(255, 0, 0))
-                red << each->text();
-        }
-        return red;
-    }
-
     std::optional<QTemporaryDir> m_dir;
     FakeMediaPlayer m_player;
     RecordingMessageBoxes m_boxes;
