@@ -9,6 +9,7 @@
 #include "platform/httpclient.h"
 #include "platform/httpclients.h"
 #include "platform/messageboxes.h"
+#include "platform/urlopener.h"
 #include "platform/onlinecheck.h"
 #include "platform/systemlanguage.h"
 #include "update/versioncheck.h"
@@ -202,8 +203,9 @@ void TAutoUpdate::pageArrived(const QByteArray& body)
                             platform::MessageBoxes::Yes | platform::MessageBoxes::No)
             == platform::MessageBoxes::Yes) {
             hide();
-            update::openDownloadPage(update::updateServerUrl(m_folder, update::DialogDownloadPath), m_urls,
-                                     m_messages);
+            platform::openOrShowAddress(m_urls, m_messages,
+                                        update::updateServerUrl(m_folder, update::DialogDownloadPath),
+                                        QStringLiteral("license"));
         }
     } else {
         m_messages.show(QStringLiteral("You are using a newest version."), QStringLiteral("Update"),

@@ -354,10 +354,7 @@ void TForm1::Img_emailClick()
 
 void TForm1::openAddress(const QUrl& url)
 {
-    // Without a browser or mail program nothing would happen: the learner gets the address to copy.
-    if (!m_services.urls.open(url))
-        m_services.messages.show(url.toDisplayString(), QStringLiteral("info"),
-                                 platform::MessageBoxes::Icon::Information, platform::MessageBoxes::Ok);
+    platform::openOrShowAddress(m_services.urls, m_services.messages, url, QStringLiteral("info"));
 }
 
 void TForm1::enterModule(const QString& control)
@@ -374,13 +371,7 @@ void TForm1::enterModule(const QString& control)
     } else if (control == u"TntImage4") {
         m_dialogues->TntImage4Click();
     } else if (control == u"list_dh") {
-        // Entering the advanced level shows the first dialogue of the category, when it has one.
-        auto* dialogues = findChild<QListWidget*>(QStringLiteral("list_dh"));
-        if (dialogues->count() > 0) {
-            const QSignalBlocker quiet(dialogues);
-            dialogues->setCurrentRow(0);
-            m_dialogues->list_dhClick();
-        }
+        m_dialogues->showFirstDialogue();
     }
 }
 

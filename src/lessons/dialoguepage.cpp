@@ -104,11 +104,19 @@ void DialoguePage::TntImage4Click()
 void DialoguePage::TntMllbChange()
 {
     {
-        const QSignalBlocker quiet(list_dh); // the first dialogue is loaded once, below
+        const QSignalBlocker quiet(list_dh);
         list_dh->clear();
         ListDialogFolders();
-        if (list_dh->count() == 0)
-            return; // a category without dialogues: nothing to select or load
+    }
+    showFirstDialogue();
+}
+
+void DialoguePage::showFirstDialogue()
+{
+    if (list_dh->count() == 0)
+        return; // a category without dialogues: nothing to select or load
+    {
+        const QSignalBlocker quiet(list_dh); // the dialogue is loaded once, below
         list_dh->setCurrentRow(0);
     }
     list_dhClick();

@@ -39,6 +39,9 @@ public:
     /// Lists the dialogues of the chosen category and loads the first. A category without dialogues
     /// leaves the list empty and loads nothing.
     void TntMllbChange();
+    /// Selects and loads the first dialogue of the list, as entering the advanced level does; an
+    /// empty list loads nothing.
+    void showFirstDialogue();
     /// Loads the selected dialogue into both views (with none selected, the files are looked for in
     /// the category folder). A missing or unreadable file ends the load with the box of
     /// showFileMissing(); what was built stays.

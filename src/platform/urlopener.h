@@ -13,4 +13,10 @@ public:
     virtual bool open(const QUrl& url) = 0;
 };
 
+class MessageBoxes;
+
+/// Asks `urls` to open `url`; when no program could be started for it, shows the address in a
+/// message captioned `caption` so the learner can copy it.
+void openOrShowAddress(UrlOpener& urls, MessageBoxes& messages, const QUrl& url, const QString& caption);
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/httpclient.h"
 #include "platform/httpclients.h"
 #include "platform/messageboxes.h"
+#include "platform/urlopener.h"
 #include "versioncheck.h"
 
 #include <QTimer>
@@ -70,7 +71,8 @@ void StartupUpdateCheck::offer(const QString& latest)
         m_messages.show(question, QStringLiteral("license"), platform::MessageBoxes::Icon::Question,
                         platform::MessageBoxes::Yes | platform::MessageBoxes::No);
     if (answer == platform::MessageBoxes::Yes) {
-        openDownloadPage(updateServerUrl(m_folder, StartupDownloadPath), m_urls, m_messages);
+        platform::openOrShowAddress(m_urls, m_messages, updateServerUrl(m_folder, StartupDownloadPath),
+                                    QStringLiteral("license"));
     }
 }
 

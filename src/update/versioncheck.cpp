@@ -3,8 +3,6 @@
 #include "content/serveraddress.h"
 #include "core/error.h"
 #include "core/inifile.h"
-#include "platform/messageboxes.h"
-#include "platform/urlopener.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,14 +52,6 @@ QString VersionFile::latestVersion() const
 void VersionFile::deleteVersionSection() const
 {
     core::IniFile(m_path).deleteSection(versionSection);
-}
-
-void openDownloadPage(const QUrl& url, platform::UrlOpener& urls, platform::MessageBoxes& messages)
-{
-    if (!urls.open(url)) {
-        messages.show(url.toString(), QStringLiteral("license"), platform::MessageBoxes::Icon::Information,
-                      platform::MessageBoxes::Ok);
-    }
 }
 
 } // namespace update

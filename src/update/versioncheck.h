@@ -7,10 +7,6 @@
 
 class QUrl;
 
-namespace platform {
-class MessageBoxes;
-class UrlOpener;
-} // namespace platform
 
 namespace update {
 
@@ -54,9 +50,5 @@ public:
 private:
     QString m_path;
 };
-
-/// Asks `urls` to open the download page `url`; when no browser could be started, shows the address
-/// in a message captioned "license" so the learner can copy it.
-void openDownloadPage(const QUrl& url, platform::UrlOpener& urls, platform::MessageBoxes& messages);
 
 } // namespace update
