@@ -13,6 +13,7 @@ packages=(
   pulseaudio pulseaudio-utils
   qt6-webengine-dev python3-yaswfp
   libchm-dev fp-utils
+  unicode-data python3-jieba bzip2
 )
 # Node.js and npm fetch the npm packages below; a machine that has them from elsewhere keeps its own.
 command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -11,8 +11,8 @@
 # the characters as English. The silence around the speech is trimmed and replaced by a fixed lead-in of
 # 220 ms and tail of 200 ms (syllable chains play from 220 ms to 200 ms before the end, so they start
 # and stop exactly at the voice), and it is encoded with lame. A recording is remade only when its
-# line or this script changed; the cache keeps every recording made, so a second build, or another
-# build folder sharing the cache, only copies.
+# line or the way recordings are made (make_one below) changed; the cache keeps every recording made,
+# so a second build, or another build folder sharing the cache, only copies.
 set -euo pipefail
 
 out= cache=
@@ -62,12 +62,24 @@ export -f make_one
 
 # The first line of each path, as NUL-separated fields for xargs.
 export RECORDINGS_OUT=$out RECORDINGS_CACHE=$cache
-RECORDINGS_RECIPE=$(sha1sum "$0" | cut -c1-12)
+# Only the way a recording is made decides whether a cached one is still good.
+RECORDINGS_RECIPE=$(declare -f make_one | sha1sum | cut -c1-12)
 export RECORDINGS_RECIPE
 declare -A seen=()
-cat -- "$@" | while IFS=$'\t' read -r path voice text; do
+jobs=$(mktemp)
+trap 'rm -f "$jobs"' EXIT
+total=0 fresh=0
+while IFS=$'\t' read -r path voice text; do
   case "$path" in ''|'#'*) continue ;; esac
   [ -z "${seen[$path]:-}" ] || continue
   seen[$path]=1
-  printf '%s\0%s\0%s\0' "$path" "$voice" "$text"
-done | xargs -0 -n 3 -P "$(nproc)" bash -c 'set -euo pipefail; make_one "$1" "$2" "$3" "$RECORDINGS_OUT" "$RECORDINGS_CACHE"' _
+  total=$((total + 1))
+  stamp="$cache/$path.line"
+  if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$RECORDINGS_RECIPE	$voice	$text" ]; then
+    fresh=$((fresh + 1))
+  fi
+  printf '%s\0%s\0%s\0' "$path" "$voice" "$text" >> "$jobs"
+done < <(cat -- "$@")
+# Speaking takes a while the first time; say how much is to come.
+echo "Recordings: $total, of which $fresh to speak (the others come from the cache)"
+xargs -0 -n 3 -P "$(nproc)" bash -c 'set -euo pipefail; make_one "$1" "$2" "$3" "$RECORDINGS_OUT" "$RECORDINGS_CACHE"' _ < "$jobs"

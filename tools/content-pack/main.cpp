@@ -1,0 +1,283 @@
+// pelorin-pack: builds the content pack from open data, and checks a finished data tree.
+//
+//   pelorin-pack build --unihan DIR --cedict FILE --decomposition FILE --word-frequency FILE
+//                      --hsk20 FILE --hsk20-levels FILE --hsk30 FILE --reviewed DIR --cards FILE
+//                      --out DATA_DIR --work DIR
+//   pelorin-pack check PROGRAM_DIR
+//
+// build writes the character texts, the dictionary and the HSK vocabulary (scrambled as the program
+// reads them), the character list, the writing lessons and the picture-card lists into DATA_DIR, and
+// into DIR the plain sound-name text (for the stroke-animation writer) and the recording list of
+// every syllable. The same inputs give the same bytes. check reads a finished tree as the pages do,
+// prints its figures and fails when a page would find something missing.
+
+#include "cardsource.h"
+#include "cedict.h"
+#include "characterrecords.h"
+#include "characterwords.h"
+#include "components.h"
+#include "dictionarytext.h"
+#include "hskwords.h"
+#include "packcheck.h"
+#include "packtexts.h"
+#include "pinyinmarks.h"
+#include "readings.h"
+#include "sourcefiles.h"
+#include "syllableset.h"
+#include "unihan.h"
+#include "wordfrequency.h"
+#include "writinglessonplan.h"
+
+#include "content/datakeys.h"
+#include "content/tmystream.h"
+#include "core/error.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// Numbered steps with the time each took, so a long build shows where it is.
+class Progress {
+public:
+    explicit Progress(int steps) : m_steps(steps) {}
+
+    void step(const QString& what)
+    {
+        finish();
+        out() << "[" << ++m_step << "/" << m_steps << "] " << what << "..." << Qt::flush;
+        m_timer.start();
+    }
+    void finish()
+    {
+        if (m_timer.isValid())
+            out() << " " << m_timer.elapsed() << " ms\n" << Qt::flush;
+        m_timer.invalidate();
+    }
+
+private:
+    int m_steps;
+    int m_step = 0;
+    QElapsedTimer m_timer;
+};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw core::Error(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+}
+
+// The characters the writing page shows before a lesson is chosen: its first lesson.
+const QString firstWritingLesson = QStringLiteral("一二三四五六七八九十百千万个上中下左右前后东西南北金木水");
+
+// English for characters the Han database gives none: the glosses of the dictionary's
+// single-character entry, lower-case readings first.
+QHash<QString, QString> englishOfCharacters(const QList<pack::CedictEntry>& entries)
+{
+    QHash<QString, QString> english;
+    QSet<QString> fromLowerCase;
+    for (const pack::CedictEntry& entry : entries) {
+        const QString& character = entry.simplified;
+        if (character.size() != 1 || entry.glosses.isEmpty() || fromLowerCase.contains(character))
+            continue;
+        const bool lowerCase = !entry.pinyin.front().isUpper();
+        if (english.contains(character) && !lowerCase)
+            continue;
+        english.insert(character, entry.glosses.join(QStringLiteral("; ")));
+        if (lowerCase)
+            fromLowerCase.insert(character);
+    }
+    return english;
+}
+
+int build(const QCommandLineParser& parser)
+{
+    const auto value = [&](const char* name) {
+        const QString v = parser.value(QString::fromLatin1(name));
+        if (v.isEmpty())
+            throw core::Error(QStringLiteral("pelorin-pack build: --%1 is missing").arg(QString::fromLatin1(name)));
+        return v;
+    };
+    const QString dataDir = value("out");
+    const QString workDir = value("work");
+    const QDir reviewed(value("reviewed"));
+    const QDir unihanDir(value("unihan"));
+    const content::DataKeys keys = content::DataKeys::builtIn();
+
+    Progress progress(9);
+    progress.step(QStringLiteral("Reading the Unicode Han database"));
+    QStringList unihanFiles;
+    for (const char* name : {"Unihan_OtherMappings", "Unihan_Readings", "Unihan_IRGSources"})
+        unihanFiles << unihanDir.filePath(QString::fromLatin1(name) + u".txt.bz2");
+    const pack::Unihan unihan = pack::Unihan::read(unihanFiles);
+
+    progress.step(QStringLiteral("Reading the dictionary and the word frequencies"));
+    const QList<pack::CedictEntry> cedict = pack::parseCedict(pack::readSourceText(value("cedict")));
+    const pack::WordFrequency frequency = pack::WordFrequency::parse(pack::readSourceText(value("word-frequency")));
+
+    progress.step(QStringLiteral("Choosing readings, radicals and structures"));
+    const pack::ReadingChooser readings(
+        unihan, pack::parseReadingExceptions(pack::readSourceText(reviewed.filePath(QStringLiteral("readings.txt")))));
+    const pack::ComponentChooser components(
+        unihan, pack::readSourceText(value("decomposition")),
+        pack::parseComponentExceptions(pack::readSourceText(reviewed.filePath(QStringLiteral("components.txt")))));
+    const QHash<QString, QString> english = englishOfCharacters(cedict);
+    const QStringList common = unihan.generalStandard(3500);
+    const QList<pack::CharacterRecord> records =
+        pack::characterRecords(common, unihan, readings, components, english);
+    // The pinyin table serves the conversion page too: it holds the whole general standard table.
+    QList<pack::CharacterRecord> converted = records;
+    for (const QString& character : unihan.generalStandard(8105).mid(common.size())) {
+        const pack::Readings r = readings.of(character);
+        if (!r.main.isEmpty())
+            converted << pack::CharacterRecord{.character = character, .readings = r};
+    }
+
+    progress.step(QStringLiteral("Choosing the HSK words"));
+    const QList<pack::HskEntry> hsk = pack::hskEntries(pack::readSourceBytes(value("hsk20")),
+                                                       pack::readSourceText(value("hsk30")),
+                                                       pack::readSourceText(value("hsk20-levels")));
+    QStringList hskWords;
+    for (const pack::HskEntry& entry : hsk)
+        hskWords << entry.word;
+
+    progress.step(QStringLiteral("Ranking the words of each character"));
+    const pack::CharacterWords words(cedict, frequency, hskWords);
+
+    progress.step(QStringLiteral("Ordering the dictionary"));
+    const QStringList dictionary = pack::dictionaryLines(cedict, frequency);
+
+    progress.step(QStringLiteral("Planning the writing lessons"));
+    QList<pack::NamedCharacter> byFrequency;
+    QHash<QString, QString> soundNames;
+    for (const pack::CharacterRecord& record : records) {
+        byFrequency << pack::NamedCharacter{record.character, record.soundName};
+        soundNames.insert(record.character, record.soundName);
+    }
+    std::stable_sort(byFrequency.begin(), byFrequency.end(), [&](const auto& a, const auto& b) {
+        return frequency.ofCharacter(a.character) > frequency.ofCharacter(b.character);
+    });
+    QList<pack::NamedCharacter> first;
+    for (const QChar character : firstWritingLesson)
+        first << pack::NamedCharacter{QString(character), soundNames.value(QString(character))};
+    // The page plays zhong1_1.swf on entry, as the animation of 中: no other character takes that file.
+    const pack::WritingLessonPlan lessons =
+        pack::planWritingLessons(first, byFrequency, 10, {{1, QStringLiteral("zhong1")}});
+
+    progress.step(QStringLiteral("Collecting the syllables"));
+    const QList<pack::CardCategory> cards = pack::parseCardSource(pack::readSourceText(value("cards")));
+    pack::SyllableSet syllables;
+    for (const pack::CharacterRecord& record : converted)
+        for (const QString& reading : record.readings.all)
+            syllables.addMarked(reading);
+    // Neutral and other tones of known syllables that the dictionary's words use.
+    const QSet<QString> spellings = syllables.spellings();
+    for (const pack::CedictEntry& entry : cedict)
+        for (const QString& syllable : entry.pinyin.split(u' ', Qt::SkipEmptyParts)) {
+            const QString name = pack::soundNameOfNumbered(syllable);
+            if (!name.isEmpty() && spellings.contains(name.chopped(1)))
+                syllables.add(name);
+        }
+    QStringList unnamed;
+    for (const pack::HskEntry& entry : hsk)
+        unnamed << syllables.addMarked(entry.pinyin);
+    for (const pack::CardCategory& category : cards)
+        for (const pack::Card& card : category.cards)
+            unnamed << syllables.addMarked(card.line.section(u',', 2));
+    if (!unnamed.isEmpty())
+        throw core::Error(QStringLiteral("These syllables of the HSK words or cards have no recording name: %1")
+                              .arg(unnamed.join(u' ')));
+
+    progress.step(QStringLiteral("Writing the data texts"));
+    const auto scrambled = [](const QString& text, const QByteArray& key) {
+        return content::scramble(text.toUtf8(), key);
+    };
+    const QDir data(dataDir);
+    writeFile(data.filePath(QStringLiteral("py/py.txt")), scrambled(pack::pinyinText(converted), keys.general));
+    writeFile(data.filePath(QStringLiteral("py/ws.txt")), scrambled(pack::soundNameText(records), keys.general));
+    writeFile(data.filePath(QStringLiteral("py/hzjm.txt")), scrambled(pack::detailsText(records, words), keys.general));
+    writeFile(data.filePath(QStringLiteral("py/dyjm.txt")), scrambled(pack::readingsText(records), keys.general));
+    writeFile(data.filePath(QStringLiteral("zy/dictjm.txt")), scrambled(pack::dictionaryText(dictionary), keys.general));
+    writeFile(data.filePath(QStringLiteral("hsk/cs.txt")), scrambled(pack::hskText(hsk), keys.hsk));
+    writeFile(data.filePath(QStringLiteral("xxnr/3500.txt")), pack::characterListText(records).toUtf8());
+    writeFile(data.filePath(QStringLiteral("swf/xxhz.txt")), pack::writingLessonsText(lessons.lessons).toUtf8());
+    QStringList categoryNames;
+    for (const pack::CardCategory& category : cards) {
+        categoryNames << category.name;
+        QString list;
+        for (const pack::Card& card : category.cards)
+            list += card.line + QStringLiteral("\r\n");
+        writeFile(data.filePath(QStringLiteral("picture/%1/%1-list.txt").arg(category.name)), list.toUtf8());
+    }
+    writeFile(data.filePath(QStringLiteral("picture/card_list.txt")), (categoryNames.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    const QDir work(workDir);
+    writeFile(work.filePath(QStringLiteral("ws.txt")), pack::soundNameText(records).toUtf8());
+    writeFile(work.filePath(QStringLiteral("syllables.tsv")), syllables.recordingList().toUtf8());
+    progress.finish();
+
+    out() << "characters " << records.size() << ", pinyin table " << converted.size() << ", HSK words " << hsk.size()
+          << ", dictionary lines " << dictionary.size() << ", syllables " << syllables.names().size()
+          << ", writing lessons " << lessons.lessons.join(QString()).size() << " characters\n";
+    if (!lessons.left.isEmpty())
+        out() << lessons.left.size() << " characters share their sound name with a character of every writing lesson "
+              << "and have no animation: " << lessons.left.join(QString()) << "\n";
+    return 0;
+}
+
+int check(const QString& root)
+{
+    const pack::PackCheck result = pack::checkPack(root, content::DataKeys::builtIn());
+    for (const QString& line : pack::figureLines(result.figures))
+        out() << line << "\n";
+    if (result.problems.isEmpty())
+        return 0;
+    QTextStream err(stderr);
+    err << "The content pack in " << root << "/data has " << result.problems.size() << " problems:\n";
+    for (const QString& problem : result.problems.mid(0, 60))
+        err << "  " << problem << "\n";
+    if (result.problems.size() > 60)
+        err << "  ...\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Builds the content pack from open data, and checks a data tree."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, or check PROGRAM_DIR"));
+    for (const char* name : {"unihan", "cedict", "decomposition", "word-frequency", "hsk20", "hsk20-levels", "hsk30", "reviewed",
+                             "cards", "out", "work"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QStringLiteral("a source file or folder"),
+                                            QStringLiteral("path")));
+    parser.process(application);
+    const QStringList positional = parser.positionalArguments();
+    try {
+        if (positional.value(0) == u"build" && positional.size() == 1)
+            return build(parser);
+        if (positional.value(0) == u"check" && positional.size() == 2)
+            return check(positional[1]);
+    } catch (const core::Error& error) {
+        QTextStream(stderr) << "\npelorin-pack: " << error.text() << "\n";
+        return 1;
+    }
+    QTextStream(stderr) << "usage: pelorin-pack build --unihan DIR ... --out DATA_DIR --work DIR | check PROGRAM_DIR\n";
+    return 2;
+}
