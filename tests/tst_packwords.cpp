@@ -34,7 +34,7 @@ QJsonObject hskWord(const QString& word, int rank, const QStringList& tags,
             {"f", formArray}};
 }
 
-// Nine words in list order, and their levels: 大 of level five and 很 and 癌 without one count as
+// Ten words in list order, and their levels: 大 of level five and 很 and 癌 without one count as
 // level four, the list's highest.
 QByteArray hskFixture()
 {
@@ -52,6 +52,7 @@ QByteArray hskFixture()
         hskWord("癌", 6, {"n"}, {{"ai2", {"cancer"}}}),
         hskWord("一会儿", 30, {"mq"}, {{"yi1 hui4 r5", {"a moment"}}}),
         hskWord("不客气", 40, {}, {{"bu4 ke4 qi5", {"you're welcome"}}}),
+        hskWord("本", 100, {"q"}, {{"ben3", {"root", "stem", "classifier for books"}}}),
     };
     return QJsonDocument(words).toJson();
 }
@@ -197,6 +198,9 @@ void TestPackWords::dictionaryLine_data()
     QTest::newRow("first gloss cut at a word") << entry("词", "ci2", {words}) << QString(head + cutWords);
     QTest::newRow("line break in gloss") << entry("词", "ci2", {"two\nlines"}) << "词 [cí] two lines";
     QTest::newRow("space in headword") << entry("卡拉 OK", "ka3 la1 O K", {"karaoke"}) << "";
+    QTest::newRow("references read as the learner reads")
+        << entry("个", "ge4", {"CL:個|个[ge4],位[wei4]", "see 习惯成自然[xi2 guan4 cheng2 zi4 ran2]", "A[a1]"})
+        << "个 [gè] CL:个[gè],位[wèi]; see 习惯成自然[xí guàn chéng zì rán]; A[ā]";
 }
 
 void TestPackWords::dictionaryLine()
@@ -289,12 +293,13 @@ void TestPackWords::hskEntryFields_data()
     QTest::newRow("backslash, long aside dropped") << "好" << "形" << "adj." << "hǎo" << "good fine; to think";
     QTest::newRow("erhua, later row's part of speech") << "一会儿" << "副" << "adv." << "yī huìr" << "a moment";
     QTest::newRow("no part of speech anywhere") << "不客气" << "短语" << "phr." << "bù kè qi" << "you're welcome";
+    QTest::newRow("measure word as a classifier first") << "本" << "量" << "m." << "běn" << "classifier for books; root; stem";
 }
 
 void TestPackWords::hskEntryFields()
 {
     QFETCH(QString, word);
-    const QList<pack::HskEntry> entries = pack::hskEntries(hskFixture(), hsk30Fixture, hsk20Levels, 7);
+    const QList<pack::HskEntry> entries = pack::hskEntries(hskFixture(), hsk30Fixture, hsk20Levels, 10);
     const auto found = std::ranges::find(entries, word, &pack::HskEntry::word);
     QVERIFY(found != entries.end());
     QTEST(found->partOfSpeech, "partOfSpeech");
@@ -310,7 +315,7 @@ void TestPackWords::hskEntryFields()
 
 void TestPackWords::hskEntriesThrowWhenTooFew()
 {
-    QVERIFY_THROWS_EXCEPTION(core::Error, pack::hskEntries(hskFixture(), hsk30Fixture, hsk20Levels, 10));
+    QVERIFY_THROWS_EXCEPTION(core::Error, pack::hskEntries(hskFixture(), hsk30Fixture, hsk20Levels, 11));
     QVERIFY_THROWS_EXCEPTION(core::Error, pack::hskEntries("not json", hsk30Fixture, hsk20Levels, 1));
     QVERIFY_THROWS_EXCEPTION(core::Error, pack::hskEntries(hskFixture(), hsk30Fixture, "八 one\n", 1));
 }

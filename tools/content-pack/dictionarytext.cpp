@@ -4,6 +4,7 @@
 #include "wordfrequency.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -22,6 +23,21 @@ QString cutGloss(const QString& gloss, qsizetype room)
     while (!cut.isEmpty() && (cut.back().isSpace() || cut.back() == u',' || cut.back() == u';'))
         cut.chop(1);
     return cut + u'…';
+}
+
+// Writes the dictionary's references to other words as the learner reads them: "CL:個|个[ge4]"
+// becomes "CL:个[gè]" (the simplified form, the reading tone-marked).
+QString readableGloss(const QString& gloss)
+{
+    static const QRegularExpression reference(QStringLiteral("(?:[^\\s\\[\\]|,;:]+\\|)?([^\\s\\[\\]|,;:]+)\\[([A-Za-z:]+[0-5](?: [A-Za-z:]+[0-5])*)\\]"));
+    QString readable;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : reference.globalMatch(gloss)) {
+        readable += QStringView(gloss).sliced(from, match.capturedStart() - from);
+        readable += match.captured(1) + u'[' + markedPinyin(match.captured(2)) + u']';
+        from = match.capturedEnd();
+    }
+    return readable + QStringView(gloss).sliced(from);
 }
 
 // A node of the trie of headwords: the word its path spells, with the entries of that word.
@@ -44,7 +60,7 @@ QString dictionaryLine(const CedictEntry& entry)
         std::min(DictionaryLineLimit - head.size(), DictionaryPinyinEnglishLimit - pinyin.size());
     QStringList glosses;
     for (const QString& gloss : entry.glosses) {
-        if (const QString plain = gloss.simplified(); !plain.isEmpty()) // no line breaks inside a line
+        if (const QString plain = readableGloss(gloss.simplified()); !plain.isEmpty()) // no line breaks inside a line
             glosses << plain;
     }
     QString english;

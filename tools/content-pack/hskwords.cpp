@@ -241,8 +241,8 @@ QJsonObject chosenForm(const QJsonArray& forms, const QStringList& readings, con
 }
 
 // The first one to three meanings that fit the page, numbers spelled out, a repeated meaning
-// ("eight; 8") once.
-QString hskEnglish(const QJsonArray& meanings)
+// ("eight; 8") once. A measure word shows its use as a classifier first (本: books, not "root").
+QString hskEnglish(const QJsonArray& meanings, bool measureWord)
 {
     static const QRegularExpression aside(QStringLiteral("\\s*\\([^()]*\\)"));
     QStringList candidates;
@@ -252,6 +252,8 @@ QString hskEnglish(const QJsonArray& meanings)
     }
     if (candidates.isEmpty() && !meanings.isEmpty())
         candidates << meanings.first().toString();
+    if (measureWord)
+        std::ranges::stable_partition(candidates, [](const QString& meaning) { return meaning.contains(u"classifier"); });
     QStringList parts;
     int taken = 0;
     for (const QString& meaning : std::as_const(candidates)) {
@@ -325,12 +327,12 @@ HskEntry hskEntry(const QJsonObject& word, int level, const Hsk30& hsk30)
     if (entry.word.isEmpty() || entry.pinyin.isEmpty())
         throw core::Error(
             QStringLiteral("The HSK 2.0 list has a word without a reading: \"%1\".").arg(entry.word));
-    entry.english = hskEnglish(form[u"m"].toArray());
     std::tie(entry.partOfSpeech, entry.englishPartOfSpeech) =
         partOfSpeechOf(row && !row->codes.isEmpty() ? row->codes : tagCodes);
     // Set phrases (不客气, 打篮球) have no part of speech in either list; the page shows every field.
     if (entry.partOfSpeech.isEmpty())
         std::tie(entry.partOfSpeech, entry.englishPartOfSpeech) = std::pair(QStringLiteral("短语"), QStringLiteral("phr."));
+    entry.english = hskEnglish(form[u"m"].toArray(), entry.partOfSpeech.contains(u"量"));
     // The page finds a record by its number and cuts it at slashes and a backslash.
     static const QRegularExpression forbidden(QStringLiteral("[0-9/\\\\]"));
     for (const QString& field :
