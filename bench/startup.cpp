@@ -1,19 +1,15 @@
 // Times whole processes from start to their main window shown and idle, and their peak resident
-// memory: the program on the bundled content with and without the animation view plug-in beside it,
-// the program on a generated full-size content set, and a minimal Qt Widgets program, in the same run.
+// memory: the program on its content pack with and without the animation view plug-in beside it, and
+// a minimal Qt Widgets program, in the same run.
 // It also tells whether the program loaded the plug-in or the web engine on the way: it must not.
 //
 //   bench_startup [runs=15]
-
-#include "content/datakeys.h"
-#include "content/tmystream.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -100,33 +96,6 @@ void copyTree(const QString& from, const QString& to)
     }
 }
 
-// Replaces the data texts of the program folder `root` with texts as large as a full pack.
-void growDataTexts(const QString& root)
-{
-    struct Text {
-        const char* path;
-        int megabytes;
-        bool hsk;
-    };
-    const Text texts[] = {{"data/py/py.txt", 1, false},  {"data/py/ws.txt", 1, false},
-                          {"data/py/hzjm.txt", 2, false}, {"data/hsk/cs.txt", 1, true},
-                          {"data/py/dyjm.txt", 1, false}, {"data/zy/dictjm.txt", 6, false}};
-    QRandomGenerator random(7);
-    const content::DataKeys keys = content::DataKeys::builtIn();
-    for (const Text& text : texts) {
-        QString body;
-        while (body.size() * 2 < text.megabytes * 1048576) {
-            body += QChar(char16_t(0x4E00 + random.bounded(5000)));
-            body += QStringLiteral(" [zhōng guó] China; Chinese; the Middle Kingdom\r\n");
-        }
-        QByteArray bytes("\xFF\xFE", 2);
-        bytes.append(reinterpret_cast<const char*>(body.utf16()), body.size() * 2);
-        QFile file(root + u'/' + QString::fromLatin1(text.path));
-        file.open(QIODevice::WriteOnly);
-        file.write(content::scramble(bytes, text.hsk ? keys.hsk : keys.general));
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,22 +105,15 @@ int main(int argc, char** argv)
     const QString benchDir = QCoreApplication::applicationDirPath();
     const QString programDir = QStringLiteral(PELORIN_BIN_DIR);
 
-    // The bundled content without the plug-in and its player beside the program.
+    // The content pack without the plug-in and its player beside the program.
     QTemporaryDir bare;
     for (const char* folder : {"data", "language"})
         copyTree(programDir + u'/' + QString::fromLatin1(folder), bare.path() + u'/' + QString::fromLatin1(folder));
     QFile::copy(programDir + QStringLiteral("/pelorin"), bare.path() + QStringLiteral("/pelorin"));
 
-    QTemporaryDir fullSet;
-    for (const char* folder : {"data", "language"})
-        copyTree(programDir + u'/' + QString::fromLatin1(folder), fullSet.path() + u'/' + QString::fromLatin1(folder));
-    QFile::copy(programDir + QStringLiteral("/pelorin"), fullSet.path() + QStringLiteral("/pelorin"));
-    growDataTexts(fullSet.path());
-
     const Sample minimal = median(benchDir + QStringLiteral("/bench_minimalwidgets"), runs);
     const Sample bundled = median(programDir + QStringLiteral("/pelorin"), runs);
     const Sample withoutPlugin = median(bare.path() + QStringLiteral("/pelorin"), runs);
-    const Sample full = median(fullSet.path() + QStringLiteral("/pelorin"), runs);
 
     std::printf("%-34s %10s %12s %14s %12s\n", "start to shown and idle", "ms", "+ms vs Qt", "peak RSS MB",
                 "+MB vs Qt");
@@ -160,9 +122,8 @@ int main(int argc, char** argv)
                     sample.peakMb - minimal.peakMb);
     };
     row("minimal Qt Widgets program", minimal);
-    row("pelorin, bundled content", bundled);
-    row("pelorin, bundled, no plug-in", withoutPlugin);
-    row("pelorin, full-size data texts", full);
+    row("pelorin, content pack", bundled);
+    row("pelorin, content pack, no plug-in", withoutPlugin);
     const bool pluginPresent = QFile::exists(programDir + QStringLiteral("/plugins/pelorin_ruffleview.so"));
     std::printf("\nanimation plug-in beside the program: %s; plug-in or web engine loaded at start: %s\n",
                 pluginPresent ? "yes" : "no", loadsWebEngine(programDir + QStringLiteral("/pelorin")) ? "YES" : "no");

@@ -11,6 +11,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace content {
 
@@ -89,6 +92,23 @@ bool hasOnlyCrLf(const char16_t* text, qsizetype size)
     return size == 0 || (text[0] != u'\n' && text[0] != u'\x2028' && text[size - 1] != u'\r');
 }
 
+// A data text runs to megabytes. Written page by page, its buffer costs thousands of page faults,
+// which at start-up take longer than reading the file; huge pages, asked for before the first
+// write, take them in a few hundred.
+void adviseLargeBuffer(void* data, qsizetype bytes)
+{
+#ifdef __linux__
+    constexpr quintptr huge = 2 * 1024 * 1024;
+    const quintptr begin = (reinterpret_cast<quintptr>(data) + huge - 1) & ~(huge - 1);
+    const quintptr end = (reinterpret_cast<quintptr>(data) + quintptr(bytes)) & ~(huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
 } // namespace
 
 QString toCrLf(QString text)
@@ -128,6 +148,7 @@ QString loadText(ByteStream& stream)
     // The code units are read straight into the text; a trailing odd byte is no unit and is dropped.
     QString text((size - 2) / 2, Qt::Uninitialized);
     auto* units = reinterpret_cast<char16_t*>(text.data());
+    adviseLargeBuffer(units, text.size() * 2);
     text.truncate(stream.read(reinterpret_cast<char*>(units), text.size() * 2) / 2);
     if (bigEndian != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
         for (char16_t& unit : std::span(units, size_t(text.size())))

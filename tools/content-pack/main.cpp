@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <QTextStream>
 
 #include <algorithm>
@@ -203,8 +204,10 @@ int build(const QCommandLineParser& parser)
                               .arg(unnamed.join(u' ')));
 
     progress.step(QStringLiteral("Writing the data texts"));
+    // UTF-16 with its mark: the program reads it straight into its texts, the quickest load at start.
     const auto scrambled = [](const QString& text, const QByteArray& key) {
-        return content::scramble(text.toUtf8(), key);
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        return content::scramble(utf16.encode(text), key);
     };
     const QDir data(dataDir);
     writeFile(data.filePath(QStringLiteral("py/py.txt")), scrambled(pack::pinyinText(converted), keys.general));
