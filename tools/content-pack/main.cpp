@@ -2,15 +2,18 @@
 //
 //   pelorin-pack build --unihan DIR --cedict FILE --decomposition FILE --word-frequency FILE
 //                      --hsk20 FILE --hsk20-levels FILE --hsk30 FILE --reviewed DIR --cards FILE
-//                      --out DATA_DIR --work DIR
+//                      --lessons DIR --dialogues DIR --out DATA_DIR --work DIR
 //   pelorin-pack check PROGRAM_DIR
 //
 // build writes the character texts, the dictionary and the HSK vocabulary (scrambled as the program
-// reads them), the character list, the writing lessons and the picture-card lists into DATA_DIR, and
-// into DIR the plain sound-name text (for the stroke-animation writer) and the recording list of
-// every syllable. The same inputs give the same bytes. check reads a finished tree as the pages do,
+// reads them), the character list, the writing lessons, the picture-card lists and the authored
+// lessons and dialogues into DATA_DIR, and into DIR the plain sound-name text and the lesson
+// animation list (for the stroke-animation writer) and the recording lists of every syllable and of
+// the authored texts. The same inputs give the same bytes. check reads a finished tree as the pages do,
 // prints its figures and fails when a page would find something missing.
 
+#include "authoredcontent.h"
+#include "authoredfiles.h"
 #include "cardsource.h"
 #include "cedict.h"
 #include "characterrecords.h"
@@ -105,21 +108,78 @@ QHash<QString, QString> englishOfCharacters(const QList<pack::CedictEntry>& entr
     return english;
 }
 
+QString requiredValue(const QCommandLineParser& parser, const char* name)
+{
+    const QString value = parser.value(QString::fromLatin1(name));
+    if (value.isEmpty())
+        throw core::Error(QStringLiteral("pelorin-pack build: --%1 is missing").arg(QString::fromLatin1(name)));
+    return value;
+}
+
+// The lessons (lessons/NN.txt) and dialogues (dialogues/<category>/<name>.txt), checked: every
+// problem of every file is listed before the build fails.
+pack::AuthoredOutput authoredContent(const QCommandLineParser& parser, const pack::ReadingChooser& readings,
+                                     const QList<pack::CedictEntry>& cedict, const pack::SyllableSet& syllables,
+                                     const QList<pack::CharacterRecord>& records)
+{
+    QHash<QString, QStringList> dictionaryReadings;
+    for (const pack::CedictEntry& entry : cedict) {
+        if (entry.simplified.size() == 1 && !entry.pinyin.front().isUpper())
+            dictionaryReadings[entry.simplified] << pack::markedSyllable(entry.pinyin);
+    }
+    pack::AuthoredContext context;
+    context.spellings = syllables.spellings();
+    context.readingsOf = [&](const QString& character) {
+        return readings.of(character).all + dictionaryReadings.value(character);
+    };
+    for (const pack::CharacterRecord& record : records)
+        context.soundNames.insert(record.character, record.soundName);
+    for (const QString& line : pack::readSourceText(requiredValue(parser, "accepted-pinyin")).split(u'\n')) {
+        if (!line.trimmed().isEmpty() && !line.startsWith(u'#'))
+            context.accepted.insert(line.trimmed());
+    }
+
+    pack::AuthoredOutput output;
+    const auto parsed = [&](const QString& path, pack::SourceKind kind) -> std::optional<pack::AuthoredText> {
+        try {
+            return pack::parseAuthoredText(pack::readSourceText(path), kind);
+        } catch (const core::Error& error) {
+            output.problems << QStringLiteral("%1: %2").arg(path, error.text());
+            return std::nullopt;
+        }
+    };
+    const QDir lessons(requiredValue(parser, "lessons"));
+    for (const QString& name : lessons.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        bool isNumber = false;
+        const int number = name.chopped(4).toInt(&isNumber);
+        if (const auto lesson = parsed(lessons.filePath(name), pack::SourceKind::Lesson); lesson && isNumber)
+            pack::addLesson(output, number, *lesson, context);
+    }
+    const QDir dialogues(requiredValue(parser, "dialogues"));
+    for (const QString& category : dialogues.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir folder(dialogues.filePath(category));
+        for (const QString& name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+            if (const auto dialogue = parsed(folder.filePath(name), pack::SourceKind::Dialogue))
+                pack::addDialogue(output, category, name.chopped(4), *dialogue, context);
+        }
+    }
+    if (!output.problems.isEmpty())
+        throw core::Error(QStringLiteral("The lessons and dialogues have %1 problems:\n  %2")
+                              .arg(output.problems.size())
+                              .arg(output.problems.join(QStringLiteral("\n  "))));
+    return output;
+}
+
 int build(const QCommandLineParser& parser)
 {
-    const auto value = [&](const char* name) {
-        const QString v = parser.value(QString::fromLatin1(name));
-        if (v.isEmpty())
-            throw core::Error(QStringLiteral("pelorin-pack build: --%1 is missing").arg(QString::fromLatin1(name)));
-        return v;
-    };
+    const auto value = [&](const char* name) { return requiredValue(parser, name); };
     const QString dataDir = value("out");
     const QString workDir = value("work");
     const QDir reviewed(value("reviewed"));
     const QDir unihanDir(value("unihan"));
     const content::DataKeys keys = content::DataKeys::builtIn();
 
-    Progress progress(9);
+    Progress progress(10);
     progress.step(QStringLiteral("Reading the Unicode Han database"));
     QStringList unihanFiles;
     for (const char* name : {"Unihan_OtherMappings", "Unihan_Readings", "Unihan_IRGSources"})
@@ -203,6 +263,9 @@ int build(const QCommandLineParser& parser)
         throw core::Error(QStringLiteral("These syllables of the HSK words or cards have no recording name: %1")
                               .arg(unnamed.join(u' ')));
 
+    progress.step(QStringLiteral("Checking the lessons and dialogues"));
+    const pack::AuthoredOutput authored = authoredContent(parser, readings, cedict, syllables, records);
+
     progress.step(QStringLiteral("Writing the data texts"));
     // UTF-16 with its mark: the program reads it straight into its texts, the quickest load at start.
     const auto scrambled = [](const QString& text, const QByteArray& key) {
@@ -230,6 +293,10 @@ int build(const QCommandLineParser& parser)
     const QDir work(workDir);
     writeFile(work.filePath(QStringLiteral("ws.txt")), pack::soundNameText(records).toUtf8());
     writeFile(work.filePath(QStringLiteral("syllables.tsv")), syllables.recordingList().toUtf8());
+    for (const pack::AuthoredOutput::File& file : authored.files)
+        writeFile(data.filePath(file.path), file.text.toUtf8());
+    writeFile(work.filePath(QStringLiteral("authored.tsv")), authored.recordingList().toUtf8());
+    writeFile(work.filePath(QStringLiteral("lesson-animations.txt")), authored.animationList().toUtf8());
     progress.finish();
 
     out() << "characters " << records.size() << ", pinyin table " << converted.size() << ", HSK words " << hsk.size()
@@ -267,7 +334,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, or check PROGRAM_DIR"));
     for (const char* name : {"unihan", "cedict", "decomposition", "word-frequency", "hsk20", "hsk20-levels", "hsk30", "reviewed",
-                             "cards", "out", "work"})
+                             "cards", "lessons", "dialogues", "accepted-pinyin", "out", "work"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QStringLiteral("a source file or folder"),
                                             QStringLiteral("path")));
     parser.process(application);

@@ -1,7 +1,7 @@
 // stroke-swf: writes the program's animations for the bundled content.
 //
-//   stroke-swf --character DATA.json --out OUT.swf
-//       the stroke-order animation of one character file of the stroke data
+//   stroke-swf --characters-from LIST --data STROKE-DATA-DIR --out DIR
+//       the stroke-order animations of a list of lines "<character> <path under DIR>"
 //   stroke-swf --lessons-from xxhz.txt --names ws.txt --data STROKE-DATA-DIR --out DIR
 //       the animations of every character of the writing lessons, named <sound name>_<lesson>.swf,
 //       with the licence of the stroke data beside them
@@ -16,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
@@ -72,6 +73,22 @@ QByteArray licence(const QString& dataDir)
     return note.arg(source).toUtf8() + readInput(dataDir + u"/ARPHICPL.TXT");
 }
 
+void writeCharacterAnimations(const QString& list, const QString& dataDir, const QString& outDir)
+{
+    for (const QString& line : readText(list).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString character = line.section(u' ', 0, 0);
+        const QString path = QDir(outDir).filePath(line.section(u' ', 1).trimmed());
+        if (character.isEmpty() || path == outDir)
+            throw core::Error(QStringLiteral("\"%1\" is not \"<character> <path>\" (%2)").arg(line, list));
+        const QString dataFile = dataDir + u'/' + character + u".json";
+        if (!QFile::exists(dataFile))
+            throw core::Error(QStringLiteral("The stroke data has no character \"%1\" (%2).").arg(character, dataFile));
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            throw core::Error(QStringLiteral("Cannot make the folder of \"%1\".").arg(path));
+        writeOutput(path, characterMovie(dataFile));
+    }
+}
+
 void writeLessonAnimations(const QString& lessonList, const QString& soundNames, const QString& dataDir,
                            const QString& outDir)
 {
@@ -100,8 +117,9 @@ int run(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes the stroke-order and pinyin lesson animations."));
     parser.addHelpOption();
-    const QCommandLineOption characterOption(QStringLiteral("character"),
-                                             QStringLiteral("a character file of the stroke data"), QStringLiteral("file"));
+    const QCommandLineOption charactersOption(QStringLiteral("characters-from"),
+                                              QStringLiteral("lines \"<character> <path under --out>\""),
+                                              QStringLiteral("file"));
     const QCommandLineOption lessonOption(QStringLiteral("lesson"), QStringLiteral("the letters of a pinyin lesson"),
                                           QStringLiteral("letters"));
     const QCommandLineOption listOption(QStringLiteral("lessons-from"),
@@ -110,24 +128,25 @@ int run(const QStringList& arguments)
                                          QStringLiteral("file"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("the folder of the stroke data"),
                                         QStringLiteral("folder"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("the file (or, for lessons-from, folder) to write"),
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("the file (or, for a list, the folder) to write"),
                                        QStringLiteral("path"));
-    parser.addOptions({characterOption, lessonOption, listOption, namesOption, dataOption, outOption});
+    parser.addOptions({charactersOption, lessonOption, listOption, namesOption, dataOption, outOption});
     parser.process(arguments);
 
     QTextStream err(stderr);
-    const int modes = int(parser.isSet(characterOption)) + int(parser.isSet(lessonOption)) + int(parser.isSet(listOption));
-    const bool batchComplete = !parser.isSet(listOption) || (parser.isSet(namesOption) && parser.isSet(dataOption));
+    const int modes = int(parser.isSet(charactersOption)) + int(parser.isSet(lessonOption)) + int(parser.isSet(listOption));
+    const bool batchComplete = (!parser.isSet(listOption) || parser.isSet(namesOption))
+                               && (parser.isSet(lessonOption) || parser.isSet(dataOption));
     if (modes != 1 || !parser.isSet(outOption) || !batchComplete || !parser.positionalArguments().isEmpty()) {
-        err << "usage: stroke-swf --character DATA.json --out OUT.swf\n"
+        err << "usage: stroke-swf --characters-from LIST --data DIR --out DIR\n"
                "       stroke-swf --lessons-from LIST --names NAMES --data DIR --out DIR\n"
                "       stroke-swf --lesson LETTERS --out OUT.swf\n";
         return 2;
     }
     try {
         const QString out = parser.value(outOption);
-        if (parser.isSet(characterOption))
-            writeOutput(out, characterMovie(parser.value(characterOption)));
+        if (parser.isSet(charactersOption))
+            writeCharacterAnimations(parser.value(charactersOption), parser.value(dataOption), out);
         else if (parser.isSet(lessonOption))
             writeOutput(out, swf::PinyinLesson(parser.value(lessonOption)).toSwf());
         else

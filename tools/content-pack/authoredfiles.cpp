@@ -1,0 +1,162 @@
+#include "authoredfiles.h"
+
+#include <QRegularExpression>
+
+namespace pack {
+
+namespace {
+
+QString joinedLines(const QStringList& lines)
+{
+    return lines.join(u'\n') + u'\n';
+}
+
+// Checks one pinyin text against its Chinese and returns what it speaks.
+QString checkedSpeech(const QString& pinyin, const QString& chinese, const AuthoredContext& context, const QString& where,
+                      QStringList& problems)
+{
+    const PinyinSplit split = splitPinyin(pinyin, context.spellings);
+    for (const QString& word : split.unsplit)
+        problems << QStringLiteral("%1: \"%2\" is no pinyin word").arg(where, word);
+    if (!split.unsplit.isEmpty())
+        return {};
+    for (const QString& difference : disagreements(chinese, split.syllables, context.readingsOf, context.accepted))
+        problems << where + QStringLiteral(": ") + difference;
+    return spokenPinyin(pinyin, chinese, context.spellings);
+}
+
+void checkCount(qsizetype count, int least, int most, const QString& what, const QString& where, QStringList& problems)
+{
+    if (count < least || count > most)
+        problems << QStringLiteral("%1: %2 %3, not %4 to %5").arg(where).arg(count).arg(what).arg(least).arg(most);
+}
+
+// The text lines of the title and the blocks, and the recordings of the title and the sentences.
+QStringList textLines(const AuthoredText& text, const AuthoredContext& context, const QString& where,
+                      QStringList& problems, QStringList& spoken)
+{
+    QStringList lines{text.title.pinyin, text.title.chinese, text.title.english};
+    spoken << checkedSpeech(text.title.pinyin, text.title.chinese, context, where + QStringLiteral(", title"), problems);
+    for (qsizetype k = 0; k < text.blocks.size(); ++k) {
+        const SentenceBlock& block = text.blocks[k];
+        const QString at = QStringLiteral("%1, sentence %2").arg(where).arg(k + 1);
+        const auto [pinyinName, pinyin] = splitSpeaker(block.pinyin);
+        const auto [chineseName, chinese] = splitSpeaker(block.chinese);
+        const auto [englishName, english] = splitSpeaker(block.english);
+        if (pinyinName.isEmpty() != chineseName.isEmpty() || chineseName.isEmpty() != englishName.isEmpty())
+            problems << at + QStringLiteral(": the speaker is not named on all three lines");
+        // The names are checked with the line; the recordings leave them out.
+        checkedSpeech(block.pinyin, block.chinese, context, at, problems);
+        spoken << spokenPinyin(pinyin, chinese, context.spellings);
+        lines << block.pinyin << block.chinese << block.english;
+    }
+    return lines;
+}
+
+// Checks the new words against the text and returns what each speaks.
+QStringList wordSpeech(const AuthoredText& text, const AuthoredContext& context, const QString& where,
+                       QStringList& problems)
+{
+    QString chinese = text.title.chinese;
+    for (const SentenceBlock& block : text.blocks)
+        chinese += block.chinese;
+    QStringList spoken;
+    for (const NewWord& word : text.words) {
+        const QString at = QStringLiteral("%1, new word %2").arg(where, word.word);
+        // A separable word (打折 in 打八折) may have a few characters between its two.
+        const QStringList characters = hanCharacters(word.word);
+        const bool separated = characters.size() == 2
+                               && QRegularExpression(QRegularExpression::escape(characters[0]) + QStringLiteral(".{1,3}")
+                                                     + QRegularExpression::escape(characters[1]))
+                                      .match(chinese)
+                                      .hasMatch();
+        if (!chinese.contains(word.word) && !separated)
+            problems << at + QStringLiteral(": not in the title or the text");
+        spoken << checkedSpeech(word.pinyin, word.word, context, at, problems);
+    }
+    return spoken;
+}
+
+} // namespace
+
+QString AuthoredOutput::recordingList() const
+{
+    QString list = QStringLiteral("# The recordings of the authored lessons and dialogues.\n");
+    for (const Recording& recording : recordings)
+        list += recording.path + QStringLiteral("\tpinyin\t") + recording.spoken + u'\n';
+    return list;
+}
+
+QString AuthoredOutput::animationList() const
+{
+    QString list;
+    for (const Animation& animation : animations)
+        list += animation.character + u' ' + animation.path + u'\n';
+    return list;
+}
+
+void addLesson(AuthoredOutput& output, int number, const AuthoredText& lesson, const AuthoredContext& context)
+{
+    const QString where = QStringLiteral("lesson %1").arg(number);
+    const QString folder = QStringLiteral("lesson/%1/").arg(number);
+    const QString stem = folder + QString::number(number);
+    checkCount(lesson.blocks.size(), 8, 20, QStringLiteral("sentence blocks"), where, output.problems);
+    checkCount(lesson.words.size(), 8, 20, QStringLiteral("new words"), where, output.problems);
+    checkCount(lesson.writing.size(), 4, 8, QStringLiteral("writing characters"), where, output.problems);
+
+    QStringList spoken;
+    const QStringList text = textLines(lesson, context, where, output.problems, spoken);
+    for (qsizetype k = 0; k < spoken.size(); ++k)
+        output.recordings << AuthoredOutput::Recording{QStringLiteral("%1-%2.mp3").arg(stem).arg(k), spoken[k]};
+    const QStringList words = wordSpeech(lesson, context, where, output.problems);
+    QStringList wordLines;
+    for (qsizetype i = 0; i < lesson.words.size(); ++i) {
+        wordLines << QStringLiteral("%1.%2").arg(i + 1).arg(lesson.words[i].line);
+        output.recordings << AuthoredOutput::Recording{QStringLiteral("%1-c%2.mp3").arg(stem).arg(i), words[i]};
+    }
+    QStringList writingLines;
+    QSet<QString> names;
+    for (const QString& character : lesson.writing) {
+        const QString name = context.soundNames.value(character);
+        if (name.isEmpty()) {
+            output.problems << QStringLiteral("%1, writing %2: not one of the common characters").arg(where, character);
+            continue;
+        }
+        if (names.contains(name))
+            output.problems << QStringLiteral("%1, writing %2: another character is also named %3").arg(where, character, name);
+        names.insert(name);
+        writingLines << character + u' ' + name;
+        output.animations << AuthoredOutput::Animation{character, folder + name + QStringLiteral(".swf")};
+    }
+    output.files << AuthoredOutput::File{stem + QStringLiteral(".txt"), joinedLines(text)}
+                 << AuthoredOutput::File{stem + QStringLiteral("_bj.txt"), lesson.background + u'\n'}
+                 << AuthoredOutput::File{stem + QStringLiteral("_sc.txt"), joinedLines(wordLines)}
+                 << AuthoredOutput::File{stem + QStringLiteral("_sz.txt"), joinedLines(writingLines)};
+}
+
+void addDialogue(AuthoredOutput& output, const QString& category, const QString& name, const AuthoredText& dialogue,
+                 const AuthoredContext& context)
+{
+    const QString where = QStringLiteral("dialogue %1/%2").arg(category, name);
+    const QString folder = QStringLiteral("dialog/%1/%2/").arg(category, name);
+    checkCount(dialogue.blocks.size(), 6, 16, QStringLiteral("sentence blocks"), where, output.problems);
+    checkCount(dialogue.words.size(), 4, 12, QStringLiteral("new words"), where, output.problems);
+    if (dialogue.title.english != name)
+        output.problems << QStringLiteral("%1: the English title is \"%2\"").arg(where, dialogue.title.english);
+
+    QStringList spoken;
+    const QStringList text = textLines(dialogue, context, where, output.problems, spoken);
+    // The title of a dialogue is not played: its recording is left out.
+    for (qsizetype k = 1; k < spoken.size(); ++k)
+        output.recordings << AuthoredOutput::Recording{QStringLiteral("%1%2.mp3").arg(folder).arg(k), spoken[k]};
+    const QStringList words = wordSpeech(dialogue, context, where, output.problems);
+    QStringList wordLines;
+    for (qsizetype m = 0; m < dialogue.words.size(); ++m) {
+        wordLines << dialogue.words[m].line;
+        output.recordings << AuthoredOutput::Recording{QStringLiteral("%1sc%2.mp3").arg(folder).arg(m + 1), words[m]};
+    }
+    output.files << AuthoredOutput::File{folder + QStringLiteral("dialog.txt"), joinedLines(text)}
+                 << AuthoredOutput::File{folder + QStringLiteral("newword.txt"), joinedLines(wordLines)};
+}
+
+} // namespace pack
