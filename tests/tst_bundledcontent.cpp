@@ -27,19 +27,28 @@ private slots:
         QVERIFY(!texts.fruitCards.isEmpty());
     }
 
+    // Every recording of the pinyin pages' lists and of the content pack's lists (the syllables, the
+    // lessons and the dialogues).
     void recordingsPlay_data()
     {
         QTest::addColumn<QString>("path");
-        const QDir lists(QStringLiteral(PELORIN_SOURCE_DIR "/runtime/recordings"));
-        for (const QString& name : lists.entryList({QStringLiteral("*.tsv")})) {
-            QFile list(lists.filePath(name));
-            QVERIFY(list.open(QIODevice::ReadOnly));
-            while (!list.atEnd()) {
-                const QString line = QString::fromUtf8(list.readLine()).trimmed();
-                if (!line.isEmpty() && !line.startsWith(u'#'))
-                    QTest::newRow(qPrintable(line.section(u'\t', 0, 0))) << line.section(u'\t', 0, 0);
+        QSet<QString> seen;
+        for (const char* folder : {PELORIN_SOURCE_DIR "/runtime/recordings", PELORIN_PACK_WORK}) {
+            const QDir lists(QString::fromUtf8(folder));
+            for (const QString& name : lists.entryList({QStringLiteral("*.tsv")})) {
+                QFile list(lists.filePath(name));
+                QVERIFY(list.open(QIODevice::ReadOnly));
+                while (!list.atEnd()) {
+                    const QString line = QString::fromUtf8(list.readLine()).trimmed();
+                    const QString path = line.section(u'\t', 0, 0);
+                    if (!line.isEmpty() && !line.startsWith(u'#') && !seen.contains(path)) {
+                        seen.insert(path);
+                        QTest::newRow(qPrintable(path)) << path;
+                    }
+                }
             }
         }
+        QVERIFY(seen.size() > 1000);
     }
     void recordingsPlay()
     {
