@@ -189,6 +189,16 @@ private slots:
                                    << "writing lesson 2, 一: the animation yi1_1.swf is missing";
         QTest::newRow("shared animation name") << std::function<void(const QString&)>(write(
             "data/swf/xxhz.txt", "一中\r\n一一\r\n", {})) << "another character of the lesson is also named yi1";
+        QTest::newRow("lesson file") << std::function<void(const QString&)>(remove("data/lesson/1/1_bj.txt"))
+                                     << "1_bj.txt is missing";
+        QTest::newRow("lesson sentence recording") << std::function<void(const QString&)>(remove("data/lesson/1/1-1.mp3"))
+                                                   << "1-1.mp3 is missing";
+        QTest::newRow("lesson word recording") << std::function<void(const QString&)>(remove("data/lesson/1/1-c0.mp3"))
+                                               << "1-c0.mp3 is missing";
+        QTest::newRow("lesson animation") << std::function<void(const QString&)>(remove("data/lesson/1/yi1.swf"))
+                                          << "yi1.swf is missing";
+        QTest::newRow("dialogue word recording") << std::function<void(const QString&)>(
+            remove("data/dialog/Shopping/Buying Tea/sc1.mp3")) << "sc1.mp3 is missing";
     }
     void checkFindsWhatAPageWouldMiss()
     {
@@ -197,20 +207,23 @@ private slots:
         QTemporaryDir dir;
         writeSmallPack(dir.path());
         damage(dir.path());
-        const pack::PackCheck check = pack::checkPack(dir.path(), content::DataKeys::builtIn());
+        const pack::PackCheck check = pack::checkPack(dir.path(), content::DataKeys::builtIn(), 1);
         if (problem.isEmpty()) {
             QCOMPARE(check.problems, QStringList());
             QCOMPARE(check.figures.completeCharacters, 2);
             QCOMPARE(check.figures.hskWords, 2);
             QCOMPARE(check.figures.cards, 2);
             QCOMPARE(check.figures.dictionaryEntries, 1);
+            QCOMPARE(check.figures.lessons, 1);
+            QCOMPARE(check.figures.dialogues, 1);
             return;
         }
         QVERIFY2(check.problems.join('\n').contains(problem), qPrintable(check.problems.join('\n')));
     }
 
 private:
-    // A complete tree of two characters, two HSK words, two cards and two writing lessons.
+    // A complete tree of two characters, two HSK words, two cards, two writing lessons, a lesson of one
+    // sentence and a dialogue of one sentence.
     static void writeSmallPack(const QString& root)
     {
         const content::DataKeys keys = content::DataKeys::builtIn();
@@ -228,9 +241,18 @@ private:
         fixtures::writeFile(root, "data/swf/xxhz.txt", pack::writingLessonsText({"中", "一"}).toUtf8());
         fixtures::writeFile(root, "data/picture/card_list.txt", "fruit\r\n");
         fixtures::writeFile(root, "data/picture/fruit/fruit-list.txt", "苹果,Apple,píng guǒ\r\n梨,Pear,lí\r\n");
+        fixtures::writeFile(root, "data/lesson/1/1.txt", "Yī\n一\nOne\nYī.\n一。\nOne.\n");
+        fixtures::writeFile(root, "data/lesson/1/1_bj.txt", "One\n");
+        fixtures::writeFile(root, "data/lesson/1/1_sc.txt", "1.一 yī (num.) one\n");
+        fixtures::writeFile(root, "data/lesson/1/1_sz.txt", "一 yi1\n");
+        fixtures::writeFile(root, "data/dialog/Shopping/Buying Tea/dialog.txt", "Chá\n茶\nBuying Tea\nChá.\n茶。\nTea.\n");
+        fixtures::writeFile(root, "data/dialog/Shopping/Buying Tea/newword.txt", "茶:chá:tea\n");
         for (const char* file : {"data/mp3/yi1.mp3", "data/mp3/zhong1.mp3", "data/mp3/guo2.mp3", "data/mp3/ping2.mp3",
                                  "data/mp3/guo3.mp3", "data/mp3/li2.mp3", "data/swf/zhong1_0.swf", "data/swf/yi1_1.swf",
-                                 "data/swf/zhong1_1.swf", "data/picture/fruit/fruit-1.jpg", "data/picture/fruit/fruit-2.jpg"})
+                                 "data/swf/zhong1_1.swf", "data/picture/fruit/fruit-1.jpg", "data/picture/fruit/fruit-2.jpg",
+                                 "data/lesson/1/1-0.mp3", "data/lesson/1/1-1.mp3", "data/lesson/1/1-c0.mp3",
+                                 "data/lesson/1/yi1.swf", "data/dialog/Shopping/Buying Tea/1.mp3",
+                                 "data/dialog/Shopping/Buying Tea/sc1.mp3"})
             fixtures::writeFile(root, file, "x");
     }
 };

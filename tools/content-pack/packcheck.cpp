@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <optional>
+
 namespace pack {
 
 namespace {
@@ -28,7 +30,7 @@ const QSet<QString> structures{QStringLiteral("独体"), QStringLiteral("左右"
 
 class Checker {
 public:
-    Checker(const QString& root, const content::DataKeys& keys) : m_folder(root)
+    Checker(const QString& root, const content::DataKeys& keys, int lessons) : m_folder(root), m_lessons(lessons)
     {
         m_texts.load(m_folder, keys);
     }
@@ -39,6 +41,8 @@ public:
         checkHsk();
         checkCards();
         checkWritingLessons();
+        checkLessons();
+        checkDialogues();
         m_result.figures.dictionaryEntries = int(content::textLines(m_texts.txt_dictjm).size()) - 1;
         m_result.figures.soundFiles = countFiles(u"data\\mp3", QStringLiteral("*.mp3"));
         m_result.figures.animations = countFiles(u"data\\swf", QStringLiteral("*.swf"));
@@ -197,17 +201,82 @@ private:
         }
     }
 
+    // Reads a text file of the tree into lines, or notes that it is missing.
+    std::optional<QStringList> lines(const QString& relative)
+    {
+        try {
+            return content::textLines(content::loadFile(m_folder.path(relative)));
+        } catch (const core::Error& error) {
+            problem(error.text());
+            return std::nullopt;
+        }
+    }
+
+    void requireFile(const QString& relative)
+    {
+        if (!exists(relative))
+            problem(QStringLiteral("%1 is missing").arg(relative));
+    }
+
+    // The lesson list offers its lessons (54); each needs its four files, the recordings of its title,
+    // sentences and new words, and the animations of its writing list.
+    void checkLessons()
+    {
+        for (int n = 1; n <= m_lessons; ++n) {
+            const QString stem = QStringLiteral("data\\lesson\\%1\\%1").arg(n);
+            const auto text = lines(stem + u".txt");
+            const auto words = lines(stem + u"_sc.txt");
+            const auto writing = lines(stem + u"_sz.txt");
+            requireFile(stem + u"_bj.txt");
+            if (!text || !words || !writing)
+                continue;
+            for (qsizetype k = 0; k <= (text->size() - 3) / 3; ++k)
+                requireFile(QStringLiteral("%1-%2.mp3").arg(stem).arg(k));
+            for (qsizetype i = 0; i < words->size(); ++i)
+                requireFile(QStringLiteral("%1-c%2.mp3").arg(stem).arg(i));
+            for (const QString& entry : *writing)
+                requireFile(QStringLiteral("data\\lesson\\%1\\%2.swf").arg(n).arg(entry.section(u' ', 1)));
+            ++m_result.figures.lessons;
+        }
+    }
+
+    // Every dialogue folder of every category needs its two files and the recordings of its
+    // sentences and new words.
+    void checkDialogues()
+    {
+        const QDir categories(m_folder.path(u"data\\dialog"));
+        int fewest = -1;
+        for (const QString& category : categories.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QStringList names = QDir(categories.filePath(category)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+            fewest = fewest < 0 ? int(names.size()) : std::min(fewest, int(names.size()));
+            for (const QString& name : names) {
+                const QString folder = QStringLiteral("data\\dialog\\%1\\%2\\").arg(category, name);
+                const auto text = lines(folder + u"dialog.txt");
+                const auto words = lines(folder + u"newword.txt");
+                if (!text || !words)
+                    continue;
+                for (qsizetype k = 1; k <= (text->size() - 3) / 3; ++k)
+                    requireFile(QStringLiteral("%1%2.mp3").arg(folder).arg(k));
+                for (qsizetype m = 1; m <= words->size(); ++m)
+                    requireFile(QStringLiteral("%1sc%2.mp3").arg(folder).arg(m));
+                ++m_result.figures.dialogues;
+            }
+        }
+        m_result.figures.fewestDialogues = std::max(fewest, 0);
+    }
+
     core::ProgramFolder m_folder;
+    int m_lessons;
     content::DataTexts m_texts;
     PackCheck m_result;
 };
 
 } // namespace
 
-PackCheck checkPack(const QString& root, const content::DataKeys& keys)
+PackCheck checkPack(const QString& root, const content::DataKeys& keys, int lessons)
 {
     try {
-        return Checker(root, keys).run();
+        return Checker(root, keys, lessons).run();
     } catch (const core::Error& error) {
         PackCheck failed;
         failed.problems << error.text();
@@ -224,6 +293,8 @@ QStringList figureLines(const PackFigures& figures)
         QStringLiteral("syllable recordings:  %1").arg(figures.soundFiles),
         QStringLiteral("stroke animations:    %1").arg(figures.animations),
         QStringLiteral("picture cards:        %1 in %2 categories").arg(figures.cards).arg(figures.cardCategories),
+        QStringLiteral("lessons:              %1").arg(figures.lessons),
+        QStringLiteral("dialogues:            %1, at least %2 in each category").arg(figures.dialogues).arg(figures.fewestDialogues),
         QStringLiteral("data tree:            %1 MB").arg(double(figures.bytes) / (1024 * 1024), 0, 'f', 1),
     };
 }

@@ -19,6 +19,9 @@ struct PackFigures {
     int animations = 0;         ///< stroke-order movies of the writing lessons
     int cardCategories = 0;
     int cards = 0;
+    int lessons = 0;
+    int dialogues = 0;
+    int fewestDialogues = 0;    ///< in the category with the fewest
     qint64 bytes = 0;           ///< size of the whole data tree
 };
 
@@ -32,8 +35,10 @@ struct PackCheck {
 /// character has its details record within the page's window, a pinyin entry and a sound name of at
 /// most 8 characters with its recording; every HSK record has its five fields and no digit but its
 /// number; every card has its picture; every writing-lesson character its animation, and no lesson
-/// two characters of one animation name; every syllable the pages read has its recording.
-PackCheck checkPack(const QString& root, const content::DataKeys& keys);
+/// two characters of one animation name; every syllable the pages read has its recording; each of the
+/// 54 lessons and every dialogue has its files, a recording for its title (lessons), every sentence and
+/// every new word, and its writing animations.
+PackCheck checkPack(const QString& root, const content::DataKeys& keys, int lessons = 54);
 
 /// Returns the figures as the lines printed at the end of a build.
 QStringList figureLines(const PackFigures& figures);
