@@ -8,7 +8,7 @@
 
 namespace {
 
-const QSet<QString> spellings{"ni", "hao", "wo", "xiang", "huan", "qian", "yi", "ge", "tian", "bu", "shi", "di",
+const QSet<QString> spellings{"bai", "bi", "ling", "ni", "hao", "wo", "xiang", "huan", "qian", "yi", "ge", "tian", "bu", "shi", "di",
                               "yue", "xi", "an", "dian", "er", "zhong", "guo", "na", "ren", "ma", "kuai", "ke", "qi",
                               "xie", "ba", "gei", "shu", "de", "zhe", "a", "e", "o", "sheng", "ri", "tan"};
 
@@ -159,6 +159,7 @@ private slots:
         QTest::newRow("不 before a fourth tone") << "bù shì, bù hǎo" << "不是，不好" << "bu2 shi4, bu4 hao3";
         QTest::newRow("一 before tones") << "yī gè yī tiān" << "一个一天" << "yi2 ge4 yi4 tian1";
         QTest::newRow("一 keeps its tone") << "dì yī tiān, yī yuè, shí yī" << "第一天，一月，十一" << "di4 yi1 tian1, yi1 yue4, shi2 yi1";
+        QTest::newRow("一 in numbers and scores") << "èr bǎi yī shí, yī bǐ líng" << "二百一十，一比零" << "er4 bai3 yi1 shi2, yi1 bi3 ling2";
         QTest::newRow("erhua and ü") << "nǎr" << "哪儿" << "na3 er0";
     }
     void speaksWithTheToneChanges()
