@@ -184,11 +184,11 @@ QString spokenPinyin(const QString& pinyin, const QString& chinese, const QSet<Q
         int tone = piece.syllable.tone;
         if (piece.character == u"不" && next && next->syllable.tone == 4)
             tone = 2;
-        // 一 keeps its tone where it is counted or named: 第一, 十一, 星期一, 零点零一, 一月, 一号, 一比零,
-        // and before 十 inside a number (二百一十).
+        // 一 keeps its tone where it is counted or named: 第一, 十一, 星期一, 零点零一, 一月, 一号, 一楼,
+        // 一比零, and before 十 inside a number (二百一十).
         const bool counted = next
                              && ((previous && QStringLiteral("第十期零点").contains(previous->character))
-                                 || QStringLiteral("月号比").contains(next->character)
+                                 || QStringLiteral("月号楼比").contains(next->character)
                                  || (previous && QStringLiteral("百千万").contains(previous->character) && next->character == u"十"));
         if (piece.character == u"一" && next && !counted)
             tone = next->syllable.tone == 4 ? 2 : 4;

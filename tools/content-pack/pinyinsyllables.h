@@ -43,7 +43,8 @@ QStringList disagreements(const QString& chinese, const QList<PinyinSyllable>& s
 /// ("ni3 hao3"), v for ü, an erhua r as a light er0, the punctuation between words kept, and the
 /// tone changes of 一 and 不 as
 /// they are spoken (不是 bu2 shi4, 一个 yi2 ge4, 一天 yi4 tian1; 一 keeps its tone where it is counted
-/// or named: at the end, after 第, 十, 期, 零 or 点, before 月, 号 or 比, and before 十 inside a number). `syllables` must agree with `chinese` in number.
+/// or named: at the end, after 第, 十, 期, 零 or 点, before 月, 号, 楼 or 比, and before 十 inside a
+/// number). `syllables` must agree with `chinese` in number.
 QString spokenPinyin(const QString& pinyin, const QString& chinese, const QSet<QString>& spellings);
 
 /// Returns the Han characters of `text`, one per entry.
