@@ -11,18 +11,17 @@ QString joinedLines(const QStringList& lines)
     return lines.join(u'\n') + u'\n';
 }
 
-// Checks one pinyin text against its Chinese and returns what it speaks.
-QString checkedSpeech(const QString& pinyin, const QString& chinese, const AuthoredContext& context, const QString& where,
-                      QStringList& problems)
+// Checks one pinyin text against its Chinese.
+void checkPinyin(const QString& pinyin, const QString& chinese, const AuthoredContext& context, const QString& where,
+                 QStringList& problems)
 {
     const PinyinSplit split = splitPinyin(pinyin, context.spellings);
     for (const QString& word : split.unsplit)
         problems << QStringLiteral("%1: \"%2\" is no pinyin word").arg(where, word);
     if (!split.unsplit.isEmpty())
-        return {};
+        return;
     for (const QString& difference : disagreements(chinese, split.syllables, context.readingsOf, context.accepted))
         problems << where + QStringLiteral(": ") + difference;
-    return spokenPinyin(pinyin, chinese, context.spellings);
 }
 
 void checkCount(qsizetype count, int least, int most, const QString& what, const QString& where, QStringList& problems)
@@ -36,7 +35,8 @@ QStringList textLines(const AuthoredText& text, const AuthoredContext& context, 
                       QStringList& problems, QStringList& spoken)
 {
     QStringList lines{text.title.pinyin, text.title.chinese, text.title.english};
-    spoken << checkedSpeech(text.title.pinyin, text.title.chinese, context, where + QStringLiteral(", title"), problems);
+    checkPinyin(text.title.pinyin, text.title.chinese, context, where + QStringLiteral(", title"), problems);
+    spoken << spokenPinyin(text.title.pinyin, text.title.chinese, context.spellings);
     for (qsizetype k = 0; k < text.blocks.size(); ++k) {
         const SentenceBlock& block = text.blocks[k];
         const QString at = QStringLiteral("%1, sentence %2").arg(where).arg(k + 1);
@@ -46,7 +46,7 @@ QStringList textLines(const AuthoredText& text, const AuthoredContext& context, 
         if (pinyinName.isEmpty() != chineseName.isEmpty() || chineseName.isEmpty() != englishName.isEmpty())
             problems << at + QStringLiteral(": the speaker is not named on all three lines");
         // The names are checked with the line; the recordings leave them out.
-        checkedSpeech(block.pinyin, block.chinese, context, at, problems);
+        checkPinyin(block.pinyin, block.chinese, context, at, problems);
         spoken << spokenPinyin(pinyin, chinese, context.spellings);
         lines << block.pinyin << block.chinese << block.english;
     }
@@ -72,7 +72,8 @@ QStringList wordSpeech(const AuthoredText& text, const AuthoredContext& context,
                                       .hasMatch();
         if (!chinese.contains(word.word) && !separated)
             problems << at + QStringLiteral(": not in the title or the text");
-        spoken << checkedSpeech(word.pinyin, word.word, context, at, problems);
+        checkPinyin(word.pinyin, word.word, context, at, problems);
+        spoken << spokenPinyin(word.pinyin, word.word, context.spellings);
     }
     return spoken;
 }

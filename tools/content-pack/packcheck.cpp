@@ -151,16 +151,12 @@ private:
             problem(QStringLiteral("the first picture-card category is not fruit"));
         m_result.figures.cardCategories = int(categories.size());
         for (const QString& category : categories) {
-            QStringList lines;
-            try {
-                lines = content::textLines(content::loadFile(m_folder.path(characters::cardListPath(category))));
-            } catch (const core::Error& error) {
-                problem(error.text());
+            const auto cards = lines(characters::cardListPath(category));
+            if (!cards)
                 continue;
-            }
-            for (int n = 1; n <= lines.size(); ++n) {
+            for (int n = 1; n <= cards->size(); ++n) {
                 const QString where = QStringLiteral("card %1 of %2").arg(n).arg(category);
-                const QString& line = lines[n - 1];
+                const QString& line = (*cards)[n - 1];
                 const characters::CardFields fields = characters::cardFields(line);
                 if (fields.word.isEmpty() || fields.english.isEmpty() || !line.endsWith(u',' + fields.pinyin))
                     problem(QStringLiteral("%1: \"%2\" does not fit the card's fields").arg(where, line));
@@ -174,18 +170,14 @@ private:
 
     void checkWritingLessons()
     {
-        QStringList lines;
-        try {
-            lines = content::textLines(content::loadFile(m_folder.path(u"data\\swf\\xxhz.txt")));
-        } catch (const core::Error& error) {
-            problem(error.text());
+        const auto lessons = lines(QStringLiteral("data\\swf\\xxhz.txt"));
+        if (!lessons)
             return;
-        }
         if (!exists(QStringLiteral("data\\swf\\zhong1_1.swf")))
             problem(QStringLiteral("the animation zhong1_1.swf is missing"));
-        for (int lesson = 0; lesson < lines.size(); ++lesson) {
+        for (int lesson = 0; lesson < lessons->size(); ++lesson) {
             QSet<QString> names;
-            for (const QString& character : characters::lessonCharacters(lines, lesson)) {
+            for (const QString& character : characters::lessonCharacters(*lessons, lesson)) {
                 const QString where = QStringLiteral("writing lesson %1, %2").arg(lesson + 1).arg(character);
                 const QString name = characters::animationName(m_texts.txt_ws, character);
                 if (name.isEmpty()) {
