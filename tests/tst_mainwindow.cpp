@@ -1,3 +1,4 @@
+#include "app/fonts.h"
 #include "app/pageset.h"
 #include "app/tform1.h"
 #include "app/tautoupdate.h"
@@ -33,6 +34,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { app::installFontSubstitutions(); } // the faces the program draws with
+
     void init()
     {
         m_dir.emplace();
@@ -135,6 +138,9 @@ private slots:
         form->show();
         form->TntComboBox2Change(combo);
         QCOMPARE(form->findChild<QLabel*>("lbl_gj")->text(), advanced);
+        form->resize(800, 600);
+        for (const char* name : {"TntStringGrid1", "TntStringGrid2"})
+            verifyCellsShowWholeNames(*form->findChild<QTableWidget*>(QString::fromLatin1(name)));
         for (int level = 1; level <= 3; ++level) {
             const shell::LevelBar& bar = shell::levelBars()[level - 1];
             click(*form, bar.bar);
@@ -409,6 +415,25 @@ private:
                                                  [](language::Operation, const QString&) {});
     }
     core::IniFile settings() const { return core::IniFile(m_dir->filePath("option.ini")); }
+    // uang and ueng were cut to "u…" in the finals grid: the delegate's own width for each cell's
+    // text must fit its column.
+    static void verifyCellsShowWholeNames(QTableWidget& grid)
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(&grid);
+        option.font = grid.font();
+        option.features = QStyleOptionViewItem::HasDisplay;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            for (int column = 0; column < grid.columnCount(); ++column) {
+                const QModelIndex cell = grid.model()->index(row, column);
+                if (cell.data().toString().isEmpty())
+                    continue;
+                option.text = cell.data().toString();
+                QVERIFY2(grid.itemDelegate()->sizeHint(option, cell).width() <= grid.columnWidth(column),
+                         qPrintable(option.text));
+            }
+        }
+    }
     static void click(app::TForm1& form, const char* control)
     {
         QTest::mouseClick(form.findChild<QWidget*>(QString::fromLatin1(control)), Qt::LeftButton);

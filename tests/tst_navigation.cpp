@@ -196,6 +196,8 @@ private slots:
         QTest::newRow("simplified") << "2" << "Img_zd" << QStringList{"将中文翻译成英语"};
         QTest::newRow("traditional") << "4" << "Img_zd" << QStringList{"將中文翻譯成英語"};
         QTest::newRow("automatic keeps the bar") << "0" << "Img_zd" << QStringList{};
+        QTest::newRow("single characters, English") << "3" << "Img_dzxx" << QStringList{"Study the 3500 common characters"};
+        QTest::newRow("single characters, Japanese") << "1" << "Img_dzxx" << QStringList{"Study the 3500 common characters"};
         QTest::newRow("options, English") << "3" << "Img_sz" << QStringList{"Option"};
         QTest::newRow("options, Japanese") << "1" << "Img_sz" << QStringList{"Preferences"};
         QTest::newRow("help index 17") << "4" << "img_help" << QStringList{"查看幫助"};

@@ -75,11 +75,11 @@ private slots:
         QCOMPARE(m_player.calls, (QStringList{"file " + sound(file), "open", "play"}));
     }
 
-    void ianShowsTheEntryOfIang()
+    void ianShowsItsOwnEntry()
     {
         auto page = makePage(SoundPage::Kind::Finals);
-        grid(*page)->setCurrentCell(9, 1); // ian
-        QVERIFY(page->findChild<QPlainTextEdit*>("memo_ym")->toPlainText().startsWith(u"iang\n"));
+        grid(*page)->setCurrentCell(9, 1); // ian, whose name begins iang's
+        QVERIFY(page->findChild<QPlainTextEdit*>("memo_ym")->toPlainText().startsWith(u"ian\n"));
     }
 
     void missingPictureStopsTheClick()

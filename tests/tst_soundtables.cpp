@@ -17,11 +17,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("b") << "b" << "b";
-        QTest::newRow("z, not zh") << "z" << "z";
-        QTest::newRow("in, not ing") << "in" << "in";
-        QTest::newRow("ian has no entry and shows iang") << "ian" << "iang";
-        QTest::newRow("ü") << "ü" << "ü";
+        // The lookup is a plain substring search, so a name that begins a longer one (z, zh; uen,
+        // ueng; ian, iang) finds its own entry only while the shorter entry comes first.
+        for (const QString& line : pinyin::soundDescriptions().split(QStringLiteral("\r\n"))) {
+            if (line.size() > 1 && line.startsWith(u'|'))
+                QTest::newRow(qPrintable(line.mid(1))) << line.mid(1) << line.mid(1);
+        }
         QTest::newRow("none") << "xyz" << "";
     }
     void descriptions()
@@ -43,12 +44,13 @@ private slots:
                                 "and make resonance inside the oral cavity.  \r\n"));
     }
 
-    void everyGridItemHasADescription()
+    void everyGridItemHasItsOwnDescription()
     {
         for (const auto* table : {&pinyin::initials(), &pinyin::finals()}) {
-            for (const pinyin::SoundItem& item : *table)
-                QVERIFY2(!pinyin::descriptionOf(QString::fromUtf16(item.text)).isEmpty(),
-                         qPrintable(QString::fromUtf16(item.text)));
+            for (const pinyin::SoundItem& item : *table) {
+                const QString name = QString::fromUtf16(item.text);
+                QCOMPARE(pinyin::descriptionOf(name).section(QStringLiteral("\r\n"), 0, 0), name);
+            }
         }
     }
 };

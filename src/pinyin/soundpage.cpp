@@ -16,7 +16,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace pinyin {
 
@@ -41,6 +44,25 @@ constexpr Names initialsNames{"TntStringGrid1", "TntLabel4", "TntLabel5", "Image
 constexpr Names finalsNames{"TntStringGrid2", "lbl_ymzm", "TntLabel7", "TntImage15", "TntImage14",
                             "memo_ym", "TntPanel2", "TntBtnYunmu", "ProbarYunmu", "TntListBox13"};
 
+// The cell font: 19 px Times New Roman, made smaller until the widest item (uang, ueng) fits its
+// column whole. The cell draws its text inside a margin on each side and the grid line, and the
+// serif faces found here are wider than the grid was drawn for.
+QFont cellFont(const QTableWidget& grid, const QList<SoundItem>& items)
+{
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int room = grid.horizontalHeader()->defaultSectionSize() - 2 * margin - (grid.showGrid() ? 1 : 0);
+    QFont font(QStringLiteral("Times New Roman"));
+    for (int size = 19; size > 8; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (std::ranges::all_of(items, [&](const SoundItem& item) {
+                return metrics.horizontalAdvance(QString::fromUtf16(item.text)) <= room;
+            }))
+            break;
+    }
+    return font;
+}
+
 } // namespace
 
 SoundPage::SoundPage(Kind kind, QWidget* page, core::ProgramFolder folder, platform::MediaPlayer& player,
@@ -55,12 +77,10 @@ SoundPage::SoundPage(Kind kind, QWidget* page, core::ProgramFolder folder, platf
     const Names& names = kind == Kind::Initials ? initialsNames : finalsNames;
     const SoundItem& first = m_items.first();
     m_grid = page->findChild<QTableWidget*>(QString::fromLatin1(names.grid));
-    QFont cells(QStringLiteral("Times New Roman"));
-    cells.setPixelSize(19);
-    m_grid->setFont(cells);
     m_grid->verticalHeader()->setDefaultSectionSize(28);
     if (kind == Kind::Finals)
         m_grid->horizontalHeader()->setDefaultSectionSize(42);
+    m_grid->setFont(cellFont(*m_grid, m_items));
     m_grid->resize(m_grid->columnCount() * m_grid->horizontalHeader()->defaultSectionSize() + 4, m_grid->height());
     m_grid->setCurrentCell(0, 0);
     connect(m_grid, &QTableWidget::currentCellChanged, this, &SoundPage::gridClick);

@@ -13,7 +13,7 @@ const QList<MenuEntry>& menuEntries()
          {26, 176, 60, 40}, {-3, 216, 116, 17}},
         {1, "Img_ktsz", "lbl_ktsz", "看图识字", "11", "h4", "4", 14, "ktsz", 18, "Flash card",
          {28, 3, 56, 40}, {6, 46, 105, 25}},
-        {1, "Img_dzxx", "lbl_dzxx", "单字学习", "12", "h3", "3", 81, "dzxx", 11, "Tesmar",
+        {1, "Img_dzxx", "lbl_dzxx", "单字学习", "12", "h3", "3", 81, "dzxx", 11, "Study the 3500 common characters",
          {27, 70, 60, 40}, {9, 117, 97, 25}},
         {1, "Img_pyzh", "lbl_pyzh", "拼音转换", "23", "h1", "1", 147, "pyzh", 15, "Transform Chinese to PinYin",
          {30, 139, 65, 41}, {4, 178, 112, 20}},
