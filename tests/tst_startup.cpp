@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "app/tform1.h"
 #include "content/datakeys.h"
 #include "platform/systemlanguage.h"
@@ -28,6 +29,7 @@ private slots:
     {
         m_dir.emplace();
         m_boxes.shown.clear();
+        m_boxes.answerAfterMs = 0;
         fixtures::writeDataTree(m_dir->path(), content::DataKeys::builtIn());
         fixtures::copyLanguageFiles(m_dir->path());
     }
@@ -133,6 +135,17 @@ private slots:
         QVERIFY(!form->findChild<QLabel*>("lbl_lxhz[0]")); // the exercise board is not generated
     }
 
+    void startUpErrorAnsweredAfterTheSplashHasGone()
+    {
+        // The splash deletes itself after its one-second fade while the box waits; the start-up
+        // used to raise it afterwards and crashed.
+        fixtures::writeFile(m_dir->path(), "option.ini", "[language]\nlanguage=x\n");
+        m_boxes.answerAfterMs = 1500;
+        const auto form = app::openMainWindow(core::ProgramFolder(m_dir->path()), services());
+        QCOMPARE(m_boxes.shown.size(), 1);
+        QVERIFY(form->isVisible());
+    }
+
     void fixedTablesAndExerciseBoard()
     {
         auto form = makeForm();
@@ -171,10 +184,10 @@ private slots:
     }
 
 private:
+    app::Services services() { return {m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations, m_urls, m_help}; }
     std::unique_ptr<app::TForm1> makeForm()
     {
-        return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()),
-                                             app::Services{m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations, m_urls, m_help});
+        return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()), services());
     }
 
     std::optional<QTemporaryDir> m_dir;

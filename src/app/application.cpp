@@ -13,10 +13,9 @@
 #include "platform/widgetfiledialogs.h"
 #include "platform/widgetmessageboxes.h"
 #include "fonts.h"
+#include "startup.h"
 #include "tform1.h"
-#include "tsplash.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace app {
@@ -65,19 +64,9 @@ Application::~Application() = default;
 
 void Application::start()
 {
-    const core::ProgramFolder folder = core::ProgramFolder::ofApplication();
-    // The splash fades in while the main window is made, and closes once it has faded in.
-    auto* splash = new Tsplash(folder);
-    splash->showFading();
-    QTimer::singleShot(1000, splash, &QWidget::close);
-    m_mainWindow = std::make_unique<TForm1>(folder, m_services->view());
-    m_services->messages.setParentWindow(m_mainWindow.get());
-    m_services->fileDialogs.setParentWindow(m_mainWindow.get());
-    m_mainWindow->showMaximisedWindow();
-    splash->raise();
-    m_mainWindow->startUpdateCheck([splash = QPointer<Tsplash>(splash)] {
-        if (splash && splash->isVisible())
-            splash->close();
+    m_mainWindow = openMainWindow(core::ProgramFolder::ofApplication(), m_services->view(), [this](TForm1& window) {
+        m_services->messages.setParentWindow(&window);
+        m_services->fileDialogs.setParentWindow(&window);
     });
     // For the start-up benchmark: end as soon as the shown window has nothing left to do.
     if (qEnvironmentVariable("PELORIN_EXIT_WHEN_IDLE") == u"1")
