@@ -157,6 +157,9 @@ private slots:
         QTest::newRow("saved at the first character") << "[dzxx]\r\nwz=-1\r\n" << "一" << true;
         QTest::newRow("saved at the last character") << "[dzxx]\r\nwz=5\r\n" << "人" << false;
         QTest::newRow("past the list: the last character") << "[dzxx]\r\nwz=99\r\n" << "人" << false;
+        // The ends of int overflowed the steps and saved a new bad bookmark.
+        QTest::newRow("largest int: the last character") << "[dzxx]\r\nwz=2147483647\r\n" << "人" << false;
+        QTest::newRow("smallest int: the first character") << "[dzxx]\r\nwz=-2147483648\r\n" << "一" << true;
     }
     void openingTheBookmark()
     {

@@ -111,13 +111,13 @@ private slots:
         QFETCH(int, reopened);
         const CharacterSteps steps(QString(7000, u'x'));
         QCOMPARE(CharacterSteps::bookmarkOf(shown), stored);
-        QCOMPARE(std::max(1, steps.next(CharacterSteps::positionOfBookmark(stored), false)), reopened);
+        QCOMPARE(std::max(1, steps.next(steps.positionOfBookmark(stored), false)), reopened);
     }
 
     void anUnsavedBookmarkOpensTheFirstCharacter()
     {
         const CharacterSteps steps(QString(7000, u'x'));
-        QCOMPARE(steps.next(CharacterSteps::positionOfBookmark(0), false), 1);
+        QCOMPARE(steps.next(steps.positionOfBookmark(0), false), 1);
     }
 };
 

@@ -179,7 +179,7 @@ void CharacterPage::button_dzxx2Click()
     const int value = stored.toInt(&ok);
     if (!ok)
         throw core::Error(QStringLiteral("'%1' is not a valid integer value").arg(stored));
-    dzxx_pos = CharacterSteps::positionOfBookmark(value);
+    dzxx_pos = CharacterSteps(m_texts.txt_3500).positionOfBookmark(value);
     dzxx_nextClick();
 }
 

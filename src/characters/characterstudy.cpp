@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace characters {
 
 using core::cutAt;
@@ -87,6 +89,14 @@ int CharacterSteps::previous(int position, bool random, const Draw& draw) const
     if (random)
         return evenDraw(draw) - 1;
     return position - 2;
+}
+
+int CharacterSteps::positionOfBookmark(int value) const
+{
+    // The settings file is the learner's to edit: a value near the ends of int would overflow the
+    // steps from it.
+    const int stored = std::clamp(value, bookmarkOf(-1), m_last);
+    return stored % 2 == 0 ? stored - 1 : stored;
 }
 
 } // namespace characters

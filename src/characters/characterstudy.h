@@ -57,8 +57,9 @@ public:
     /// Returns the bookmark value that stores `position`: the next step in order shows it again.
     static int bookmarkOf(int position) { return position - 2; }
     /// Returns the position a stored bookmark value starts the next step from. A value that is not
-    /// a character's position minus two (0 when none was saved) starts before the first character.
-    static int positionOfBookmark(int value) { return value % 2 == 0 ? value - 1 : value; }
+    /// a character's position minus two (0 when none was saved) starts before the first character;
+    /// a value beyond the list starts at its last character, one below it before the first.
+    int positionOfBookmark(int value) const;
 
 private:
     int evenDraw(const Draw& draw) const;
