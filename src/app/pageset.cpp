@@ -1,6 +1,7 @@
 #include "pageset.h"
 
 #include "widgets/mouse.h"
+#include "widgets/named.h"
 #include "widgets/picturebox.h"
 
 #include <QHeaderView>
@@ -142,9 +143,7 @@ void PageSet::generateExerciseBoard()
     QFont pinyin(QStringLiteral("Times New Roman"));
     pinyin.setPointSize(14);
     const auto label = [exercises](const QString& name, const QFont& font, const QColor& colour, QRect box) {
-        auto* created = new QLabel(exercises);
-        created->setObjectName(name);
-        created->setGeometry(box);
+        auto* created = widgets::named<QLabel>(qPrintable(name), exercises, box);
         created->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         created->setFont(font);
         QPalette palette = created->palette();

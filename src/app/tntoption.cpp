@@ -7,6 +7,7 @@
 #include "platform/messageboxes.h"
 #include "platform/systemlanguage.h"
 #include "widgets/draghandle.h"
+#include "widgets/named.h"
 #include "widgets/picturebox.h"
 
 #include <QCheckBox>
@@ -40,9 +41,7 @@ Ttntoption::Ttntoption(core::ProgramFolder folder, Services services, MainWindow
     for (QWidget* handle : {static_cast<QWidget*>(background), static_cast<QWidget*>(shape)})
         widgets::makeDragHandle(handle, this);
 
-    option_bt = new QLabel(this);
-    option_bt->setObjectName(QStringLiteral("option_bt"));
-    option_bt->setGeometry(27, 5, 300, 24);
+    option_bt = widgets::named<QLabel>("option_bt", this, {27, 5, 300, 24});
     QFont titleFont = option_bt->font();
     titleFont.setPixelSize(16);
     titleFont.setBold(true);
@@ -89,8 +88,7 @@ Ttntoption::Ttntoption(core::ProgramFolder folder, Services services, MainWindow
     TntListBox2->setObjectName(QStringLiteral("TntListBox2"));
     TntListBox2->addItems({QStringLiteral("设置"), QStringLiteral("設置"), QStringLiteral("Option")});
     TntListBox2->hide();
-    auto* maker = new QLabel(QStringLiteral("Pelorin"), this);
-    maker->setObjectName(QStringLiteral("TntLabel4"));
+    auto* maker = widgets::captioned<QLabel>("TntLabel4", QStringLiteral("Pelorin"), this);
     maker->move(8, 310);
     maker->setEnabled(false);
     for (const char* name : {"memlang", "langbak"}) {

@@ -3,6 +3,7 @@
 #include "automation.h"
 #include "core/inifile.h"
 #include "widgets/mouse.h"
+#include "widgets/named.h"
 #include "widgets/picturebox.h"
 
 #include <QGuiApplication>
@@ -30,8 +31,7 @@ Tsplash::Tsplash(const core::ProgramFolder& folder, QWidget* parent)
     setFixedSize(640, 441);
     auto* picture = new widgets::PictureBox(QStringLiteral("TntImage1"), QStringLiteral("splash"), this);
     picture->setGeometry(0, 0, 640, 441);
-    ver = new QLabel(this);
-    ver->setObjectName(QStringLiteral("ver"));
+    ver = widgets::named<QLabel>("ver", this);
     ver->move(22, 256);
     ver->hide();
     ver->setText(core::IniFile(folder.path(u"option.ini"))

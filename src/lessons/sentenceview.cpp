@@ -28,7 +28,9 @@ SentenceView::SentenceView(const char* name, QWidget* page, QRect box)
 
 QLabel* SentenceView::addLabel(const QString& caption, const QFont& font, QPoint at, int tag)
 {
-    auto* label = new QLabel(caption, content());
+    auto* label = new QLabel(content());
+    label->setTextFormat(Qt::PlainText); // the lesson's own text, never markup
+    label->setText(caption);
     label->setFont(font);
     label->adjustSize();
     label->move(at);

@@ -3,6 +3,7 @@
 #include "content/recording.h"
 #include "core/error.h"
 #include "syllabletables.h"
+#include "widgets/named.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -37,16 +38,12 @@ SpellingPage::SpellingPage(QWidget* page, core::ProgramFolder folder, platform::
     frame->setObjectName(QStringLiteral("TntShape2"));
     frame->setGeometry(m_syllables->geometry().right() + 16, 12, 528, 300);
     frame->setStyleSheet(QStringLiteral("#TntShape2 { background: white; border: 1px solid #C9C2B2; border-radius: 8px; }"));
-    TntLabel20 = new QLabel(QStringLiteral("ba"), frame);
-    TntLabel20->setObjectName(QStringLiteral("TntLabel20"));
-    TntLabel20->setGeometry(20, 20, 340, 160);
+    TntLabel20 = widgets::captioned<QLabel>("TntLabel20", QStringLiteral("ba"), frame, {20, 20, 340, 160});
     QFont syllable(QStringLiteral("Times New Roman"));
     syllable.setPixelSize(107);
     syllable.setBold(true);
     TntLabel20->setFont(syllable);
-    lbl_pddz = new QLabel(QStringLiteral("巴"), frame);
-    lbl_pddz->setObjectName(QStringLiteral("lbl_pddz"));
-    lbl_pddz->setGeometry(40, 190, 120, 80);
+    lbl_pddz = widgets::captioned<QLabel>("lbl_pddz", QStringLiteral("巴"), frame, {40, 190, 120, 80});
     QFont character(QStringLiteral("MS Song"));
     character.setPixelSize(48);
     lbl_pddz->setFont(character);

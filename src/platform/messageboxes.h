@@ -14,8 +14,8 @@ public:
 
     virtual ~MessageBoxes() = default;
 
-    /// Shows `text` under `caption` with `icon` and `buttons`; returns the button chosen (the escape
-    /// button when the box is closed otherwise).
+    /// Shows `text` as plain text under `caption` with `icon` and `buttons`; returns the button
+    /// chosen (the escape button when the box is closed otherwise).
     virtual Button show(const QString& text, const QString& caption, Icon icon, Buttons buttons) = 0;
 
     /// Shows `text` under the application title with an OK button and `icon`.

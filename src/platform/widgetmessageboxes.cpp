@@ -40,7 +40,11 @@ MessageBoxes::Button WidgetMessageBoxes::show(const QString& text, const QString
         if (buttons.testFlag(ours))
             standard |= theirs;
     }
-    QMessageBox box(boxIcon(icon), caption, text, standard, m_parent);
+    QMessageBox box(boxIcon(icon), caption, {}, standard, m_parent);
+    // Texts come from files and the network too (the update question quotes the version page):
+    // they are shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     const int answer = box.exec();
     for (const auto& [ours, theirs] : buttonPairs) {
         if (answer == theirs)

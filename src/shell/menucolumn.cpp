@@ -3,6 +3,7 @@
 #include "layoutrule.h"
 #include "menutables.h"
 #include "widgets/mouse.h"
+#include "widgets/named.h"
 #include "widgets/picturebox.h"
 #include "widgets/widgetboxes.h"
 
@@ -20,9 +21,7 @@ QString name(const char* latin1)
 
 QLabel* caption(const QString& objectName, const QString& text, const QRect& box, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setGeometry(box);
+    auto* label = widgets::captioned<QLabel>(qPrintable(objectName), text, parent, box);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -43,12 +42,8 @@ MenuColumn::MenuColumn(QWidget* window, Navigation& navigation)
     // The version bar at the foot of the column; the level bars below the open level stand on it.
     auto* versionBar = new widgets::PictureBox(QStringLiteral("Image23"), QStringLiteral("image23"), window);
     versionBar->setGeometry(27, 617, 145, 29);
-    auto* versionCaption = new QLabel(QStringLiteral("Ver:"), window);
-    versionCaption->setObjectName(QStringLiteral("TntLabel10"));
-    versionCaption->setGeometry(40, 625, 28, 14);
-    m_version = new QLabel(window);
-    m_version->setObjectName(QStringLiteral("lbl_ver"));
-    m_version->setGeometry(70, 625, 90, 14);
+    widgets::captioned<QLabel>("TntLabel10", QStringLiteral("Ver:"), window, {40, 625, 28, 14});
+    m_version = widgets::named<QLabel>("lbl_ver", window, {70, 625, 90, 14});
 
     QFont captionFont(QStringLiteral("MS Song"));
     captionFont.setPixelSize(16);
@@ -97,9 +92,7 @@ MenuColumn::MenuColumn(QWidget* window, Navigation& navigation)
     frame->setObjectName(QStringLiteral("TntShape1"));
     frame->setGeometry(16, 679, 318, 22);
     frame->setStyleSheet(QStringLiteral("#TntShape1 { border: 1px solid #C9C2B2; border-radius: 10px; background: #FFFDF8; }"));
-    m_hint = new QLabel(QStringLiteral("Wellcome to use Pelorin"), window);
-    m_hint->setObjectName(QStringLiteral("lbl_hint"));
-    m_hint->setGeometry(26, 684, 300, 14);
+    m_hint = widgets::captioned<QLabel>("lbl_hint", QStringLiteral("Wellcome to use Pelorin"), window, {26, 684, 300, 14});
     for (const ToolButton& tool : toolButtons()) {
         const QString button = name(tool.name);
         auto* picture = new widgets::PictureBox(button, name(tool.normal), window);
