@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -156,6 +157,22 @@ private slots:
         QTest::newRow("not a help file") << m_dir.filePath("style.css") << "welcome.htm"
                                          << QDir::toNativeSeparators(m_dir.filePath("style.css"));
         QTest::newRow("no such topic") << m_helpFile << "absent.htm" << "absent.htm";
+        // chmlib trusts the header: a damaged one made it read past its buffers and ask for gigabytes.
+        const auto damaged = [this](const char* name, qsizetype keep, qsizetype at, quint64 value) {
+            QFile source(m_helpFile);
+            QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+            if (keep >= 0)
+                bytes.truncate(keep);
+            if (at >= 0)
+                qToLittleEndian(value, bytes.data() + at);
+            const QString path = m_dir.filePath(QString::fromLatin1(name));
+            writeFile(path, bytes);
+            QTest::newRow(name) << path << "welcome.htm" << QDir::toNativeSeparators(path);
+        };
+        damaged("cut-in-its-header.chm", 0x50, -1, 0);
+        damaged("cut-in-its-directory.chm", 0x100, -1, 0);
+        damaged("directory-past-the-end.chm", -1, 0x50, quint64(1) << 40);
+        damaged("huge-directory-chunks.chm", -1, 0x78 + 0x10, 0xFFFFF000);
     }
     void reportsMissingFileOrTopic()
     {

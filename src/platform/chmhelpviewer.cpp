@@ -1,6 +1,7 @@
 #include "chmhelpviewer.h"
 
 #include "core/error.h"
+#include "helpfileheader.h"
 #include "urlopener.h"
 
 #include <chm_lib.h>
@@ -56,7 +57,9 @@ public:
     void open(const QString& path)
     {
         m_path = path;
-        m_file.reset(chm_open(QFile::encodeName(path).constData()));
+        QFile file(path);
+        const bool plausible = file.open(QIODevice::ReadOnly) && isPlausibleHelpFile(file);
+        m_file.reset(plausible ? chm_open(QFile::encodeName(path).constData()) : nullptr);
     }
     /// Returns the path given to the last open().
     const QString& path() const { return m_path; }
