@@ -21,7 +21,7 @@ Mpg123Player::Mpg123Player(Output output, QObject* parent)
 
 Mpg123Player::~Mpg123Player()
 {
-    // Stop the output before the buffer it reads from goes away.
+    // Stop the output before the decoder it reads from goes away.
     if (m_sink)
         m_sink->stop();
 }
@@ -63,18 +63,17 @@ void Mpg123Player::play()
     format.setSampleRate(int(m_decoder->sampleRate()));
     format.setChannelCount(m_decoder->channelCount());
     format.setSampleFormat(QAudioFormat::Int16);
-    m_pcm.setData(m_decoder->decode(m_playStart, m_playEnd));
-    m_pcm.open(QIODevice::ReadOnly);
+    m_decoder->openStretch(m_playStart, m_playEnd);
     m_sink = std::make_unique<QAudioSink>(device, format);
     connect(m_sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         // Idle: the sink has taken every sample; Stopped with an error: the device went away.
         if (state == QAudio::IdleState || (state == QAudio::StoppedState && m_sink->error() != QAudio::NoError))
             finishPlaying();
     });
-    m_sink->start(&m_pcm);
+    m_sink->start(m_decoder.get());
     if (m_sink->error() != QAudio::NoError) {
         m_sink.reset();
-        m_pcm.close();
+        m_decoder->close();
         startSilentClock();
     }
 }
@@ -111,7 +110,8 @@ void Mpg123Player::stopPlaying()
         m_sink->stop();
         m_sink.release()->deleteLater();
     }
-    m_pcm.close();
+    // A stopped sink reads no more, so the decoder may close, and go, before the sink is deleted.
+    m_decoder->close();
     emitNotifyLater();
 }
 

@@ -2,7 +2,6 @@
 
 #include "mediaplayer.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -15,10 +14,10 @@ namespace platform {
 
 class Mpg123Decoder;
 
-/// The recordings player on libmpg123 and Qt's audio sink. A play decodes its stretch of the
-/// recording at once (recordings are short) and feeds it to the default audio output. Without an
-/// audio output the same stretch runs on a silent clock, so positions advance and notify() arrives
-/// exactly as with sound.
+/// The recordings player on libmpg123 and Qt's audio sink. A play opens its stretch of the recording
+/// on the decoder, which the default audio output pulls from as it plays, so only the next few
+/// frames are decoded at any time. Without an audio output the same stretch runs on a silent clock,
+/// so positions advance and notify() arrives exactly as with sound.
 class Mpg123Player final : public MediaPlayer {
     Q_OBJECT
 
@@ -58,7 +57,6 @@ private:
     qint64 m_restingPosition = 0; ///< the position while not playing
 
     std::unique_ptr<QAudioSink> m_sink;
-    QBuffer m_pcm;
     QElapsedTimer m_clock;
     QTimer m_silentEnd;
 };
