@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
   qt6-qpa-plugins
   libmpg123-dev
   espeak-ng lame sox
@@ -14,6 +14,9 @@ packages=(
   qt6-webengine-dev python3-yaswfp
   libchm-dev fp-utils
   unicode-data python3-jieba bzip2
+  # The fuzz targets (fuzz/run.sh): clang, and its libFuzzer and sanitizer runtimes, which clang
+  # only recommends.
+  clang libclang-rt-14-dev
 )
 # Node.js and npm fetch the npm packages below; a machine that has them from elsewhere keeps its own.
 command -v npm >/dev/null 2>&1 || packages+=(npm)
