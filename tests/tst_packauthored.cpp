@@ -1,5 +1,8 @@
 #include "authoredcontent.h"
 #include "authoredfiles.h"
+#include "hskwords.h"
+#include "lessoncurve.h"
+#include "pinyinstyle.h"
 #include "pinyinsyllables.h"
 
 #include "core/error.h"
@@ -10,7 +13,8 @@ namespace {
 
 const QSet<QString> spellings{"bai", "bi", "ling", "ni", "hao", "wo", "xiang", "huan", "qian", "yi", "ge", "tian", "bu", "shi", "di",
                               "yue", "xi", "an", "dian", "er", "zhong", "guo", "na", "ren", "ma", "kuai", "ke", "qi",
-                              "xie", "ba", "gei", "shu", "de", "zhe", "a", "e", "o", "sheng", "ri", "tan"};
+                              "xie", "ba", "gei", "shu", "de", "zhe", "a", "e", "o", "sheng", "ri", "tan", "zhan",
+                              "lai", "qu", "ting", "dong", "jin", "zou", "jiu", "jian", "tong", "feng", "xue"};
 
 // The readings the tests know, in the dictionary's tones.
 QStringList readingsOf(const QString& character)
@@ -41,7 +45,7 @@ QString lessonSource(int blocks, const QString& writing = "换 钱 你 好", con
         text += "Wǒ: Nǐ hǎo! Wǒ xiǎng huàn qián.\n我：你好！我想换钱。\nMe: Hello! I'd like to change money.\n\n";
     text += "[background]\nMoney\n\n人民币\n\n[new words]\n";
     for (const char* word : {"换 huàn (v.) to change", "钱 qián (n.) money", "你好 nǐ hǎo (phr.) hello",
-                             "想 xiǎng (aux.) would like to", "我 wǒ (pron.) I", "换钱 huànqián (v.) change money",
+                             "想 xiǎng (aux.) would like to", "我 wǒ (pron.) I", "换钱 huàn qián (v.) change money",
                              "你 nǐ (pron.) you", "好 hǎo (adj.) good"})
         text += QString::fromUtf8(word) + '\n';
     if (!extraWord.isEmpty())
@@ -64,6 +68,9 @@ private slots:
         QCOMPARE(lesson.background, "Money\n\n人民币");
         QCOMPARE(lesson.words[2].word, "你好");
         QCOMPARE(lesson.words[2].pinyin, "nǐ hǎo");
+        QCOMPARE(lesson.words[2].english, "hello");
+        QCOMPARE(lesson.words[2].lineNumber, 24);
+        QCOMPARE(lesson.blocks[1].lineNumber, 12);
         QCOMPARE(lesson.writing, QStringList({"换", "钱", "你", "好"}));
     }
 
@@ -150,6 +157,97 @@ private slots:
             QVERIFY2(found.join('\n').contains(difference), qPrintable(found.join('\n')));
     }
 
+    void keepsTheHouseStyle_data()
+    {
+        QTest::addColumn<QString>("pinyin");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("dictionary tones, complement apart from the verb")
+            << "Wǒ tīng bù dǒng, yī gè rén zhàn qǐlái, zǒu jìnlái." << "我听不懂，一个人站起来，走进来。" << "";
+        QTest::newRow("light 不 of a potential complement") << "tīng bu dǒng" << "听不懂" << "不 is written \"bu\"";
+        QTest::newRow("changed tone of 一") << "yí gè" << "一个" << "一 is written \"yí\"";
+        QTest::newRow("light complement") << "zhàn qilai" << "站起来" << "起来 is written \"qilai\"";
+        QTest::newRow("complement joined to the verb") << "zhànqǐlái" << "站起来" << "起来 is written \"zhànqǐlái\"";
+        QTest::newRow("complement split") << "zǒu jìn lái" << "走进来" << "进来 is written \"jìn lái\"";
+        QTest::newRow("light 来 after a verb") << "huànlai" << "换来" << "来 is written \"lai\"";
+        // 起 ends the word 一起: 起来 is no complement there.
+        QTest::newRow("pair across two words") << "yīqǐ lái" << "一起来" << "";
+    }
+    void keepsTheHouseStyle()
+    {
+        QFETCH(QString, pinyin);
+        QFETCH(QString, chinese);
+        QFETCH(QString, fault);
+        const auto aligned = pack::alignPinyin(chinese, pack::splitPinyin(pinyin, spellings).syllables);
+        QVERIFY(aligned);
+        const QStringList faults = pack::styleFaults(*aligned);
+        if (fault.isEmpty())
+            QCOMPARE(faults, QStringList());
+        else
+            QVERIFY2(faults.size() == 1 && faults.first().contains(fault), qPrintable(faults.join('\n')));
+    }
+
+    void findsNewWordsJoinedOtherwise_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("pinyin");
+        QTest::addColumn<QString>("textPinyin");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("writings");
+        QTest::newRow("joined as in the text") << "好久不见" << "hǎojiǔ bù jiàn" << "Hǎojiǔ bù jiàn!" << "好久不见！" << QStringList();
+        QTest::newRow("joined otherwise") << "好久不见" << "hǎojiǔ bù jiàn" << "Nǐ hǎo! Hǎojiǔ bùjiàn!" << "你好！好久不见！"
+                                          << QStringList{"hǎojiǔ bùjiàn"};
+        QTest::newRow("split otherwise") << "你好" << "nǐhǎo" << "Nǐ hǎo!" << "你好！" << QStringList{"nǐ hǎo"};
+        QTest::newRow("tones left to the reading check") << "学生" << "xuésheng" << "Xuéshēng." << "学生。" << QStringList();
+        QTest::newRow("apostrophe inside a word") << "西安" << "Xī ān" << "Xī'ān" << "西安" << QStringList{"xī'ān"};
+        // 通风 meets in 通通风 by chance: its 通 ends the word tōngtong.
+        QTest::newRow("characters starting inside a word") << "通风" << "tōngfēng" << "tōngtong fēng" << "通通风"
+                                                            << QStringList();
+        QTest::newRow("characters ending inside a word") << "你好" << "nǐ hǎo" << "Nǐhǎoma?" << "你好吗？" << QStringList();
+    }
+    void findsNewWordsJoinedOtherwise()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, pinyin);
+        QFETCH(QString, textPinyin);
+        QFETCH(QString, text);
+        const auto aligned = [](const QString& p, const QString& c) {
+            return *pack::alignPinyin(c, pack::splitPinyin(p, spellings).syllables);
+        };
+        QTEST(pack::otherWritings(aligned(pinyin, word), {aligned(textPinyin, text)}), "writings");
+    }
+
+    void warnsOfRepeatedNewWords()
+    {
+        const auto word = [](const QString& chinese, const QString& english) {
+            return pack::NewWord{chinese, {}, {}, english, 0};
+        };
+        // Out of order, as a folder may list them: the lower number teaches the word first.
+        const QList<pack::LessonWords> lessons{
+            {17, {word("时候", "time"), word("会", "meeting (another meaning)")}},
+            {9, {word("时候", "time, moment"), word("会", "can")}},
+            {20, {word("会", "meeting"), word("钱", "money")}},
+        };
+        QCOMPARE(pack::repeatedNewWords(lessons),
+                 QStringList({"lesson 17: 时候 already new in lesson 9", "lesson 20: 会 already new in lesson 9"}));
+    }
+
+    void gradesLessonsByHskLevel()
+    {
+        const QHash<QString, int> levels = pack::hsk30Levels("ID,Simplified,Traditional,Pinyin,POS,Level\n"
+                                                             "L1-1,时候,時候,shíhou,N,1\n"
+                                                             "L3-1,会议,會議,huìyì,N,3\n"
+                                                             "L7-1,会议,會議,huìyì,N,7-9\n"
+                                                             "L7-2,汇款,匯款,huìkuǎn,V,7-9\n"
+                                                             "L1-2,面条儿,麵條兒,miàntiáor,N,1\n");
+        const auto word = [](const QString& chinese) { return pack::NewWord{chinese, {}, {}, {}, 0}; };
+        QCOMPARE(pack::gradeLines({{2, {word("时候"), word("会议"), word("汇款"), word("面条"), word("麦克")}},
+                                   {1, {word("麦克")}}},
+                                  levels),
+                 QStringList({"lesson 1: no new word in the HSK lists",
+                              "lesson 2: HSK 3.0 over 4 words; in no HSK list: 麦克"}));
+    }
+
     void speaksWithTheToneChanges_data()
     {
         QTest::addColumn<QString>("pinyin");
@@ -157,6 +255,7 @@ private slots:
         QTest::addColumn<QString>("spoken");
         QTest::newRow("punctuation kept") << "Nǐ hǎo! Wǒ xiǎng huàn qián." << "你好！我想换钱。" << "ni3 hao3! wo3 xiang3 huan4 qian2.";
         QTest::newRow("不 before a fourth tone") << "bù shì, bù hǎo" << "不是，不好" << "bu2 shi4, bu4 hao3";
+        QTest::newRow("不 inside a word is light") << "duìbùqǐ, bùshì" << "对不起，不是" << "dui4 bu0 qi3, bu2 shi4";
         QTest::newRow("一 before tones") << "yī gè yī tiān" << "一个一天" << "yi2 ge4 yi4 tian1";
         QTest::newRow("一 keeps its tone") << "dì yī tiān, yī yuè, shí yī" << "第一天，一月，十一" << "di4 yi1 tian1, yi1 yue4, shi2 yi1";
         QTest::newRow("一 in numbers and scores") << "èr bǎi yī shí, yī bǐ líng" << "二百一十，一比零" << "er4 bai3 yi1 shi2, yi1 bi3 ling2";
@@ -166,7 +265,7 @@ private slots:
     {
         QFETCH(QString, pinyin);
         QFETCH(QString, chinese);
-        QTEST(pack::spokenPinyin(pinyin, chinese, spellings + QSet<QString>{"shi"}), "spoken");
+        QTEST(pack::spokenPinyin(pinyin, chinese, spellings + QSet<QString>{"shi", "dui"}), "spoken");
     }
 
     void lessonBecomesItsFiles()
@@ -197,6 +296,10 @@ private slots:
         QTest::newRow("word pinyin disagrees") << lessonSource(8, "换 钱 你 好", "你好 nǐ hāo (phr.) hi") << "好 is not read \"hāo\"";
         QTest::newRow("speaker on two lines only") << lessonSource(8).replace("Me: Hello!", "Hello!") << "not named on all three";
         QTest::newRow("no pinyin word") << lessonSource(8).replace("Huàn qián", "Huan qianx") << "\"qianx\" is no pinyin word";
+        QTest::newRow("house style, with its line") << lessonSource(8).replace("Huàn qián\n换钱", "Bu huàn qián\n不换钱")
+                                                   << "lesson 7, line 3, title: 不 is written \"Bu\"";
+        QTest::newRow("new word joined otherwise than the text")
+            << lessonSource(8).replace("你好 nǐ hǎo", "你好 nǐhǎo") << "line 48, new word 你好: written \"nǐhǎo\", but the text writes \"nǐ hǎo\"";
     }
     void lessonChecksFindProblems()
     {

@@ -27,7 +27,8 @@ NewWord lessonWord(const Line& line)
     const QString pinyin = space < 0 || partOfSpeech < 0 ? QString() : line.text.mid(space + 1, partOfSpeech - space - 1).trimmed();
     if (pinyin.isEmpty())
         fail(line.number, QStringLiteral("a new word is \"<word> <pinyin> (<part of speech>) <English>\""));
-    return {line.text.left(space), pinyin, line.text};
+    return {line.text.left(space), pinyin, line.text, line.text.mid(line.text.indexOf(u')', partOfSpeech) + 1).trimmed(),
+            line.number};
 }
 
 NewWord dialogueWord(const Line& line)
@@ -35,7 +36,7 @@ NewWord dialogueWord(const Line& line)
     const QStringList parts = line.text.split(u':');
     if (parts.size() < 3 || parts[0].trimmed().isEmpty() || parts[1].trimmed().isEmpty())
         fail(line.number, QStringLiteral("a new word is \"<word>:<pinyin>:<English>\""));
-    return {parts[0].trimmed(), parts[1].trimmed(), line.text};
+    return {parts[0].trimmed(), parts[1].trimmed(), line.text, parts.mid(2).join(u':').trimmed(), line.number};
 }
 
 QList<SentenceBlock> blocksOf(const QList<Line>& lines)
@@ -48,7 +49,7 @@ QList<SentenceBlock> blocksOf(const QList<Line>& lines)
         if (block.size() != 3)
             fail(block.first().number, QStringLiteral("a block has %1 lines, not three (pinyin, Chinese, English)")
                                            .arg(block.size()));
-        blocks << SentenceBlock{block[0].text, block[1].text, block[2].text};
+        blocks << SentenceBlock{block[0].text, block[1].text, block[2].text, block[0].number};
         block.clear();
     };
     for (const Line& line : lines) {

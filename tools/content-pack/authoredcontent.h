@@ -11,6 +11,7 @@ struct SentenceBlock {
     QString pinyin;
     QString chinese;
     QString english;
+    int lineNumber = 0; ///< in the source file, of the pinyin line
 };
 
 /// A new word of a lesson or dialogue.
@@ -18,6 +19,8 @@ struct NewWord {
     QString word;
     QString pinyin;  ///< tone-marked
     QString line;    ///< the whole source line, as the word list shows it
+    QString english;
+    int lineNumber = 0; ///< in the source file
 };
 
 /// A lesson or an everyday dialogue as its author wrote it: one readable source file.

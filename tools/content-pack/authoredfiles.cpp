@@ -1,5 +1,7 @@
 #include "authoredfiles.h"
 
+#include "pinyinstyle.h"
+
 #include <QRegularExpression>
 
 namespace pack {
@@ -11,17 +13,25 @@ QString joinedLines(const QStringList& lines)
     return lines.join(u'\n') + u'\n';
 }
 
-// Checks one pinyin text against its Chinese.
-void checkPinyin(const QString& pinyin, const QString& chinese, const AuthoredContext& context, const QString& where,
-                 QStringList& problems)
+// Checks one pinyin text against its Chinese and the house style; returns the two aligned when they
+// agree.
+std::optional<AlignedPinyin> checkPinyin(const QString& pinyin, const QString& chinese, const AuthoredContext& context,
+                                         const QString& where, QStringList& problems)
 {
     const PinyinSplit split = splitPinyin(pinyin, context.spellings);
     for (const QString& word : split.unsplit)
         problems << QStringLiteral("%1: \"%2\" is no pinyin word").arg(where, word);
     if (!split.unsplit.isEmpty())
-        return;
-    for (const QString& difference : disagreements(chinese, split.syllables, context.readingsOf, context.accepted))
+        return std::nullopt;
+    const QStringList differences = disagreements(chinese, split.syllables, context.readingsOf, context.accepted);
+    for (const QString& difference : differences)
         problems << where + QStringLiteral(": ") + difference;
+    const std::optional<AlignedPinyin> aligned = alignPinyin(chinese, split.syllables);
+    if (!differences.isEmpty() || !aligned)
+        return std::nullopt;
+    for (const QString& fault : styleFaults(*aligned))
+        problems << where + QStringLiteral(": ") + fault;
+    return aligned;
 }
 
 void checkCount(qsizetype count, int least, int most, const QString& what, const QString& where, QStringList& problems)
@@ -30,39 +40,49 @@ void checkCount(qsizetype count, int least, int most, const QString& what, const
         problems << QStringLiteral("%1: %2 %3, not %4 to %5").arg(where).arg(count).arg(what).arg(least).arg(most);
 }
 
-// The text lines of the title and the blocks, and the recordings of the title and the sentences.
+QString lineOf(const QString& where, int lineNumber)
+{
+    return QStringLiteral("%1, line %2").arg(where).arg(lineNumber);
+}
+
+// The text lines of the title and the blocks, their recordings, and the pinyin lines that agree with
+// their Chinese.
 QStringList textLines(const AuthoredText& text, const AuthoredContext& context, const QString& where,
-                      QStringList& problems, QStringList& spoken)
+                      QStringList& problems, QStringList& spoken, QList<AlignedPinyin>& aligned)
 {
     QStringList lines{text.title.pinyin, text.title.chinese, text.title.english};
-    checkPinyin(text.title.pinyin, text.title.chinese, context, where + QStringLiteral(", title"), problems);
+    const auto check = [&](const SentenceBlock& block, const QString& at) {
+        if (const auto line = checkPinyin(block.pinyin, block.chinese, context, at, problems))
+            aligned << *line;
+    };
+    check(text.title, lineOf(where, text.title.lineNumber) + QStringLiteral(", title"));
     spoken << spokenPinyin(text.title.pinyin, text.title.chinese, context.spellings);
-    for (qsizetype k = 0; k < text.blocks.size(); ++k) {
-        const SentenceBlock& block = text.blocks[k];
-        const QString at = QStringLiteral("%1, sentence %2").arg(where).arg(k + 1);
+    for (const SentenceBlock& block : text.blocks) {
+        const QString at = lineOf(where, block.lineNumber);
         const auto [pinyinName, pinyin] = splitSpeaker(block.pinyin);
         const auto [chineseName, chinese] = splitSpeaker(block.chinese);
         const auto [englishName, english] = splitSpeaker(block.english);
         if (pinyinName.isEmpty() != chineseName.isEmpty() || chineseName.isEmpty() != englishName.isEmpty())
             problems << at + QStringLiteral(": the speaker is not named on all three lines");
         // The names are checked with the line; the recordings leave them out.
-        checkPinyin(block.pinyin, block.chinese, context, at, problems);
+        check(block, at);
         spoken << spokenPinyin(pinyin, chinese, context.spellings);
         lines << block.pinyin << block.chinese << block.english;
     }
     return lines;
 }
 
-// Checks the new words against the text and returns what each speaks.
-QStringList wordSpeech(const AuthoredText& text, const AuthoredContext& context, const QString& where,
-                       QStringList& problems)
+// Checks the new words against the text (`aligned`: its pinyin lines that agree with their Chinese)
+// and returns what each speaks.
+QStringList wordSpeech(const AuthoredText& text, const AuthoredContext& context, const QList<AlignedPinyin>& aligned,
+                       const QString& where, QStringList& problems)
 {
     QString chinese = text.title.chinese;
     for (const SentenceBlock& block : text.blocks)
         chinese += block.chinese;
     QStringList spoken;
     for (const NewWord& word : text.words) {
-        const QString at = QStringLiteral("%1, new word %2").arg(where, word.word);
+        const QString at = QStringLiteral("%1, new word %2").arg(lineOf(where, word.lineNumber), word.word);
         // A separable word (打折 in 打八折) may have a few characters between its two.
         const QStringList characters = hanCharacters(word.word);
         const bool separated = characters.size() == 2
@@ -72,7 +92,10 @@ QStringList wordSpeech(const AuthoredText& text, const AuthoredContext& context,
                                       .hasMatch();
         if (!chinese.contains(word.word) && !separated)
             problems << at + QStringLiteral(": not in the title or the text");
-        checkPinyin(word.pinyin, word.word, context, at, problems);
+        if (const auto wordPinyin = checkPinyin(word.pinyin, word.word, context, at, problems)) {
+            for (const QString& other : otherWritings(*wordPinyin, aligned))
+                problems << QStringLiteral("%1: written \"%2\", but the text writes \"%3\"").arg(at, word.pinyin, other);
+        }
         spoken << spokenPinyin(word.pinyin, word.word, context.spellings);
     }
     return spoken;
@@ -106,10 +129,11 @@ void addLesson(AuthoredOutput& output, int number, const AuthoredText& lesson, c
     checkCount(lesson.writing.size(), 4, 8, QStringLiteral("writing characters"), where, output.problems);
 
     QStringList spoken;
-    const QStringList text = textLines(lesson, context, where, output.problems, spoken);
+    QList<AlignedPinyin> aligned;
+    const QStringList text = textLines(lesson, context, where, output.problems, spoken, aligned);
     for (qsizetype k = 0; k < spoken.size(); ++k)
         output.recordings << AuthoredOutput::Recording{QStringLiteral("%1-%2.mp3").arg(stem).arg(k), spoken[k]};
-    const QStringList words = wordSpeech(lesson, context, where, output.problems);
+    const QStringList words = wordSpeech(lesson, context, aligned, where, output.problems);
     QStringList wordLines;
     for (qsizetype i = 0; i < lesson.words.size(); ++i) {
         wordLines << QStringLiteral("%1.%2").arg(i + 1).arg(lesson.words[i].line);
@@ -146,11 +170,12 @@ void addDialogue(AuthoredOutput& output, const QString& category, const QString&
         output.problems << QStringLiteral("%1: the English title is \"%2\"").arg(where, dialogue.title.english);
 
     QStringList spoken;
-    const QStringList text = textLines(dialogue, context, where, output.problems, spoken);
+    QList<AlignedPinyin> aligned;
+    const QStringList text = textLines(dialogue, context, where, output.problems, spoken, aligned);
     // The title of a dialogue is not played: its recording is left out.
     for (qsizetype k = 1; k < spoken.size(); ++k)
         output.recordings << AuthoredOutput::Recording{QStringLiteral("%1%2.mp3").arg(folder).arg(k), spoken[k]};
-    const QStringList words = wordSpeech(dialogue, context, where, output.problems);
+    const QStringList words = wordSpeech(dialogue, context, aligned, where, output.problems);
     QStringList wordLines;
     for (qsizetype m = 0; m < dialogue.words.size(); ++m) {
         wordLines << dialogue.words[m].line;

@@ -28,6 +28,8 @@ struct AuthoredOutput {
     QList<Recording> recordings;
     QList<Animation> animations;
     QStringList problems; ///< what the checks found, each naming its lesson or dialogue
+    QStringList repeats;  ///< warnings, the build goes on: new words an earlier lesson already lists
+    QStringList grading;  ///< per lesson, the HSK level of its new words
 
     /// Returns the recording list: "<path><TAB>pinyin<TAB><spoken>" per recording.
     QString recordingList() const;
@@ -46,8 +48,9 @@ struct AuthoredContext {
 /// Adds lesson `number`: data/lesson/<n>/<n>.txt (title block and sentence blocks), <n>_bj.txt,
 /// <n>_sc.txt (numbered word lines), <n>_sz.txt ("<character> <sound name>"), the recordings of the
 /// title (<n>-0), the sentences (<n>-k) and the words (<n>-c<i>), and the writing animations. Checks
-/// the block, word and writing counts, every pinyin line against its Chinese line, the new words
-/// against the text, and that no two writing characters share an animation name.
+/// the block, word and writing counts, every pinyin line against its Chinese line and the house style
+/// (styleFaults), that the new words occur in the text and join their syllables as it does, and that
+/// no two writing characters share an animation name.
 void addLesson(AuthoredOutput& output, int number, const AuthoredText& lesson, const AuthoredContext& context);
 
 /// Adds the dialogue `name` of `category`: data/dialog/<category>/<name>/dialog.txt and newword.txt,

@@ -449,6 +449,24 @@ QList<HskEntry> hskEntries(const QByteArray& hsk20Json, const QString& hsk30Csv,
     return entries;
 }
 
+QHash<QString, int> hsk30Levels(const QString& hsk30Csv)
+{
+    QHash<QString, int> levels;
+    const Hsk30 hsk30 = parseHsk30(hsk30Csv);
+    // The list is in level order: a word's first row is its lowest level.
+    for (auto word = hsk30.cbegin(); word != hsk30.cend(); ++word)
+        levels.insert(word.key(), word->first().level == u"7-9" ? 7 : word->first().level.toInt());
+    // The list writes some words with the 儿 of Beijing speech (面条儿, 一下儿) that texts leave out.
+    QHash<QString, int> plain;
+    for (auto word = levels.cbegin(); word != levels.cend(); ++word) {
+        const QString withoutEr = word.key().chopped(1);
+        if (word.key().size() > 1 && word.key().endsWith(u'儿') && !levels.contains(withoutEr))
+            plain.insert(withoutEr, std::min(word.value(), plain.value(withoutEr, word.value())));
+    }
+    levels.insert(plain);
+    return levels;
+}
+
 QString spellOutNumbers(const QString& text)
 {
     static const QRegularExpression number(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -27,6 +28,11 @@ struct HskEntry {
 /// a "/" or a "\". Throws core::Error when the lists give fewer than `count` words.
 QList<HskEntry> hskEntries(const QByteArray& hsk20Json, const QString& hsk30Csv, const QString& hsk20Levels,
                            int count = HskVocabularySize);
+
+/// Returns the HSK 3.0 level of each word of the list (`hsk30Csv`): 1 to 6, and 7 for the band 7-9;
+/// a word listed at several levels has its lowest, a word listed only with an erhua 儿 (面条儿) has
+/// the level without it too. Throws core::Error when a column is missing.
+QHash<QString, int> hsk30Levels(const QString& hsk30Csv);
 
 /// Returns `text` with every number written in ASCII digits spelled out in English words
 /// ("24 hours" gives "twenty-four hours", "1st" gives "first").

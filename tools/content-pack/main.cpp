@@ -9,8 +9,10 @@
 // reads them), the character list, the writing lessons, the picture-card lists and the authored
 // lessons and dialogues into DATA_DIR, and into DIR the plain sound-name text and the lesson
 // animation list (for the stroke-animation writer) and the recording lists of every syllable and of
-// the authored texts. The same inputs give the same bytes. check reads a finished tree as the pages do,
-// prints its figures and fails when a page would find something missing.
+// the authored texts. The same inputs give the same bytes. It prints the mean HSK level of each
+// lesson's new words and warns of new words an earlier lesson already teaches. check reads a
+// finished tree as the pages do, prints its figures and fails when a page would find something
+// missing.
 
 #include "authoredcontent.h"
 #include "authoredfiles.h"
@@ -21,6 +23,7 @@
 #include "components.h"
 #include "dictionarytext.h"
 #include "hskwords.h"
+#include "lessoncurve.h"
 #include "packcheck.h"
 #include "packtexts.h"
 #include "pinyinmarks.h"
@@ -120,7 +123,7 @@ QString requiredValue(const QCommandLineParser& parser, const char* name)
 // problem of every file is listed before the build fails.
 pack::AuthoredOutput authoredContent(const QCommandLineParser& parser, const pack::ReadingChooser& readings,
                                      const QList<pack::CedictEntry>& cedict, const pack::SyllableSet& syllables,
-                                     const QList<pack::CharacterRecord>& records)
+                                     const QList<pack::CharacterRecord>& records, const QHash<QString, int>& hskLevels)
 {
     QHash<QString, QStringList> dictionaryReadings;
     for (const pack::CedictEntry& entry : cedict) {
@@ -149,12 +152,17 @@ pack::AuthoredOutput authoredContent(const QCommandLineParser& parser, const pac
         }
     };
     const QDir lessons(requiredValue(parser, "lessons"));
+    QList<pack::LessonWords> lessonWords;
     for (const QString& name : lessons.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
         bool isNumber = false;
         const int number = name.chopped(4).toInt(&isNumber);
-        if (const auto lesson = parsed(lessons.filePath(name), pack::SourceKind::Lesson); lesson && isNumber)
+        if (const auto lesson = parsed(lessons.filePath(name), pack::SourceKind::Lesson); lesson && isNumber) {
             pack::addLesson(output, number, *lesson, context);
+            lessonWords << pack::LessonWords{number, lesson->words};
+        }
     }
+    output.repeats = pack::repeatedNewWords(lessonWords);
+    output.grading = pack::gradeLines(lessonWords, hskLevels);
     const QDir dialogues(requiredValue(parser, "dialogues"));
     for (const QString& category : dialogues.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir folder(dialogues.filePath(category));
@@ -264,7 +272,8 @@ int build(const QCommandLineParser& parser)
                               .arg(unnamed.join(u' ')));
 
     progress.step(QStringLiteral("Checking the lessons and dialogues"));
-    const pack::AuthoredOutput authored = authoredContent(parser, readings, cedict, syllables, records);
+    const pack::AuthoredOutput authored =
+        authoredContent(parser, readings, cedict, syllables, records, pack::hsk30Levels(pack::readSourceText(value("hsk30"))));
 
     progress.step(QStringLiteral("Writing the data texts"));
     // UTF-16 with its mark: the program reads it straight into its texts, the quickest load at start.
@@ -305,6 +314,12 @@ int build(const QCommandLineParser& parser)
     if (!lessons.left.isEmpty())
         out() << lessons.left.size() << " characters share their sound name with a character of every writing lesson "
               << "and have no animation: " << lessons.left.join(QString()) << "\n";
+    out() << "The HSK 3.0 level of each lesson's new words (7 for 7-9), on average:\n";
+    for (const QString& line : authored.grading)
+        out() << "  " << line << "\n";
+    for (const QString& repeat : authored.repeats)
+        out() << "warning: " << repeat << "\n";
+    out() << "new words repeated from earlier lessons: " << authored.repeats.size() << "\n";
     return 0;
 }
 

@@ -97,12 +97,22 @@ PinyinSplit splitPinyin(const QString& text, const QSet<QString>& spellings)
 {
     static const QRegularExpression word(QStringLiteral("[\\p{L}]+"));
     PinyinSplit split;
+    int number = -1;
+    qsizetype end = 0;
     for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
         const QString letters = match.captured();
-        if (const auto syllables = splitWord(letters, spellings))
+        // Xī'ān is one word of two letter runs.
+        const QStringView between = QStringView(text).sliced(end, match.capturedStart() - end);
+        if (number < 0 || (between != u"'" && between != u"’"))
+            ++number;
+        end = match.capturedEnd();
+        if (auto syllables = splitWord(letters, spellings)) {
+            for (PinyinSyllable& syllable : *syllables)
+                syllable.word = number;
             split.syllables << *syllables;
-        else
+        } else {
             split.unsplit << letters;
+        }
     }
     return split;
 }
@@ -158,6 +168,7 @@ QString spokenPinyin(const QString& pinyin, const QString& chinese, const QSet<Q
         PinyinSyllable syllable;
         QString character;
         QString punctuation;
+        bool insideWord = false; ///< neither the first nor the last syllable of its written word
     };
     QList<Piece> spoken;
     qsizetype at = 0;
@@ -166,9 +177,10 @@ QString spokenPinyin(const QString& pinyin, const QString& chinese, const QSet<Q
             spoken << Piece{{}, {}, match.captured(2)};
             continue;
         }
-        for (const PinyinSyllable& syllable : splitWord(match.captured(1), spellings).value_or(QList<PinyinSyllable>())) {
-            spoken << Piece{syllable, characters.value(at), {}};
-            at += syllable.erhua ? 2 : 1;
+        const QList<PinyinSyllable> word = splitWord(match.captured(1), spellings).value_or(QList<PinyinSyllable>());
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            spoken << Piece{word[k], characters.value(at), {}, k > 0 && k + 1 < word.size()};
+            at += word[k].erhua ? 2 : 1;
         }
     }
     QStringList words;
@@ -182,7 +194,10 @@ QString spokenPinyin(const QString& pinyin, const QString& chinese, const QSet<Q
         const Piece* next = i + 1 < spoken.size() && spoken[i + 1].punctuation.isEmpty() ? &spoken[i + 1] : nullptr;
         const Piece* previous = i > 0 && spoken[i - 1].punctuation.isEmpty() ? &spoken[i - 1] : nullptr;
         int tone = piece.syllable.tone;
-        if (piece.character == u"不" && next && next->syllable.tone == 4)
+        // 不 inside a word (duìbùqǐ, chàbùduō, láibùjí) is said light, as the words are said.
+        if (piece.character == u"不" && piece.insideWord)
+            tone = 0;
+        else if (piece.character == u"不" && next && next->syllable.tone == 4)
             tone = 2;
         // 一 keeps its tone where it is counted or named: 第一, 十一, 星期一, 零点零一, 一月, 一号, 一楼,
         // 一比零, and before 十 inside a number (二百一十).

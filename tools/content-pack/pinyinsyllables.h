@@ -15,6 +15,7 @@ struct PinyinSyllable {
     QString spelling; ///< lower case, no tone, ü as v, without an erhua r: "zhong", "dian"
     int tone = 0;     ///< 1 to 4, 0 for the neutral tone
     bool erhua = false;
+    int word = 0;     ///< which written word of its text it is part of, from 0; an apostrophe ends no word
 };
 
 /// The syllables of a pinyin text, and the words that could not be split into syllables.
@@ -25,8 +26,8 @@ struct PinyinSplit {
 
 /// Splits the words of a pinyin text (words written together, apostrophes before a syllable that
 /// starts with a vowel, punctuation between words) into syllables of `spellings` (plain syllables,
-/// v for ü). Inside a word no syllable after the first starts with a, o or e, as the orthography
-/// rules; an r after a syllable that begins no syllable itself is erhua.
+/// v for ü), each numbered with its word. Inside a word no syllable after the first starts with a, o
+/// or e, as the orthography rules; an r after a syllable that begins no syllable itself is erhua.
 PinyinSplit splitPinyin(const QString& text, const QSet<QString>& spellings);
 
 /// The readings of a character, tone-marked ("de", "dì").
