@@ -5,8 +5,8 @@
 
 #include "content/datakeys.h"
 #include "content/datatexts.h"
+#include "content/scrambledfilestream.h"
 #include "content/textloader.h"
-#include "content/tmystream.h"
 #include "core/programfolder.h"
 
 #include <QCoreApplication>

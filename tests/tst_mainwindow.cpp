@@ -1,20 +1,20 @@
 #include "app/fonts.h"
+#include "app/mainwindow.h"
+#include "app/optionsdialog.h"
 #include "app/pageset.h"
-#include "app/tform1.h"
-#include "app/tautoupdate.h"
-#include "app/tntoption.h"
-#include "app/tsplash.h"
+#include "app/splashwindow.h"
+#include "app/updatedialog.h"
 #include "app/windowchrome.h"
 #include "content/datakeys.h"
 #include "core/inifile.h"
 #include "shell/menutables.h"
+#include "support/fakehttpclients.h"
 #include "support/fakemediaplayer.h"
 #include "support/fixedlanguage.h"
-#include "support/fixtures.h"
-#include "support/recordingcues.h"
-#include "support/fakehttpclients.h"
 #include "support/fixedonlinecheck.h"
+#include "support/fixtures.h"
 #include "support/recordinganimationviews.h"
+#include "support/recordingcues.h"
 #include "support/recordingfiledialogs.h"
 #include "support/recordinghelpviewer.h"
 #include "support/recordingmessageboxes.h"
@@ -295,7 +295,7 @@ private slots:
     {
         fixtures::writeFile(m_dir->path(), "option.ini", "[start]\nupdate=1\n");
         QList<std::pair<language::Operation, QString>> applied;
-        app::Ttntoption dialog(core::ProgramFolder(m_dir->path()), services(),
+        app::OptionsDialog dialog(core::ProgramFolder(m_dir->path()), services(),
                                [&](language::Operation operation, const QString& code) { applied.append({operation, code}); });
         dialog.findChild<QCheckBox*>("chk_update")->setChecked(false);
         dialog.findChild<QRadioButton*>("radio_option4")->setChecked(true);
@@ -374,7 +374,7 @@ private slots:
         auto form = makeForm();
         click(*form, "Img_sj");
         click(*form, "Img_sj");
-        const QList<app::TAutoUpdate*> dialogs = form->findChildren<app::TAutoUpdate*>();
+        const QList<app::UpdateDialog*> dialogs = form->findChildren<app::UpdateDialog*>();
         QCOMPARE(dialogs.size(), 2);
         QVERIFY(dialogs[0]->isVisible() && !dialogs[0]->isModal());
     }
@@ -383,20 +383,20 @@ private slots:
     {
         auto form = makeForm();
         click(*form, "Img_about");
-        auto* about = form->findChild<app::Tsplash*>();
+        auto* about = form->findChild<app::SplashWindow*>();
         QVERIFY(about);
         QVERIFY(about->isVisible());
         QCOMPARE(about->windowModality(), Qt::ApplicationModal);
         QVERIFY(about->findChild<QLabel*>("ver")->isHidden());
-        QPointer<app::Tsplash> alive(about);
+        QPointer<app::SplashWindow> alive(about);
         QTest::mouseClick(about->findChild<QWidget*>("TntImage1"), Qt::LeftButton);
         QTRY_VERIFY(!alive);
     }
 
     void splashClosesOnAClick()
     {
-        auto* splash = new app::Tsplash(core::ProgramFolder(m_dir->path()));
-        QPointer<app::Tsplash> alive(splash);
+        auto* splash = new app::SplashWindow(core::ProgramFolder(m_dir->path()));
+        QPointer<app::SplashWindow> alive(splash);
         splash->show();
         QCOMPARE(splash->findChild<QLabel*>("ver")->text(), QStringLiteral("4.42"));
         QTest::mouseClick(splash->findChild<QWidget*>("TntImage1"), Qt::LeftButton);
@@ -405,13 +405,13 @@ private slots:
 
 private:
     app::Services services() { return {m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations, m_urls, m_help}; }
-    std::unique_ptr<app::TForm1> makeForm()
+    std::unique_ptr<app::MainWindow> makeForm()
     {
-        return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()), services());
+        return std::make_unique<app::MainWindow>(core::ProgramFolder(m_dir->path()), services());
     }
-    std::unique_ptr<app::Ttntoption> makeDialog()
+    std::unique_ptr<app::OptionsDialog> makeDialog()
     {
-        return std::make_unique<app::Ttntoption>(core::ProgramFolder(m_dir->path()), services(),
+        return std::make_unique<app::OptionsDialog>(core::ProgramFolder(m_dir->path()), services(),
                                                  [](language::Operation, const QString&) {});
     }
     core::IniFile settings() const { return core::IniFile(m_dir->filePath("option.ini")); }
@@ -434,7 +434,7 @@ private:
             }
         }
     }
-    static void click(app::TForm1& form, const char* control)
+    static void click(app::MainWindow& form, const char* control)
     {
         QTest::mouseClick(form.findChild<QWidget*>(QString::fromLatin1(control)), Qt::LeftButton);
     }

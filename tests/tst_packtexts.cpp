@@ -12,7 +12,7 @@
 #include "characters/hskvocabulary.h"
 #include "content/datakeys.h"
 #include "content/datatexts.h"
-#include "content/tmystream.h"
+#include "content/scrambledfilestream.h"
 #include "support/fixtures.h"
 
 #include <QtTest>

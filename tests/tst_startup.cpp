@@ -1,16 +1,16 @@
+#include "app/mainwindow.h"
 #include "app/startup.h"
-#include "app/tform1.h"
 #include "content/datakeys.h"
 #include "platform/systemlanguage.h"
+#include "support/fakehttpclients.h"
 #include "support/fakemediaplayer.h"
 #include "support/fixedlanguage.h"
-#include "support/recordingcues.h"
-#include "support/fakehttpclients.h"
 #include "support/fixedonlinecheck.h"
+#include "support/fixtures.h"
 #include "support/recordinganimationviews.h"
+#include "support/recordingcues.h"
 #include "support/recordingfiledialogs.h"
 #include "support/recordinghelpviewer.h"
-#include "support/fixtures.h"
 #include "support/recordingmessageboxes.h"
 #include "support/recordingurlopener.h"
 #include "widgets/picturebox.h"
@@ -185,9 +185,9 @@ private slots:
 
 private:
     app::Services services() { return {m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations, m_urls, m_help}; }
-    std::unique_ptr<app::TForm1> makeForm()
+    std::unique_ptr<app::MainWindow> makeForm()
     {
-        return std::make_unique<app::TForm1>(core::ProgramFolder(m_dir->path()), services());
+        return std::make_unique<app::MainWindow>(core::ProgramFolder(m_dir->path()), services());
     }
 
     std::optional<QTemporaryDir> m_dir;

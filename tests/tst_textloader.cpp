@@ -1,5 +1,5 @@
+#include "content/scrambledfilestream.h"
 #include "content/textloader.h"
-#include "content/tmystream.h"
 #include "core/error.h"
 #include "support/fixtures.h"
 
@@ -79,7 +79,7 @@ private slots:
         const QByteArray plain = "abcdef";
         const QString path = fixtures::writeFile(m_dir->path(), QStringLiteral("r.txt"),
                                                  fixtures::scrambleIndependently(plain, key));
-        content::Tmystream stream(path, key);
+        content::ScrambledFileStream stream(path, key);
         char first[3];
         char second[3];
         QCOMPARE(stream.read(first, 3), 3);
@@ -184,7 +184,7 @@ private slots:
     void emptyKeyIsRefused()
     {
         const QString path = fixtures::writeFile(m_dir->path(), QStringLiteral("k.txt"), "abc");
-        QVERIFY_THROWS_EXCEPTION(core::Error, content::Tmystream(path, QByteArray()));
+        QVERIFY_THROWS_EXCEPTION(core::Error, content::ScrambledFileStream(path, QByteArray()));
     }
 
     void textLines_data()

@@ -1,4 +1,4 @@
-#include "app/tautoupdate.h"
+#include "app/updatedialog.h"
 #include "core/programfolder.h"
 #include "platform/networkhttpclient.h"
 #include "support/fixedlanguage.h"
@@ -367,7 +367,7 @@ private:
 
     void openDialog()
     {
-        m_dialog = new app::TAutoUpdate(core::ProgramFolder(m_dir->path()), m_http, m_online, m_boxes, m_urls,
+        m_dialog = new app::UpdateDialog(core::ProgramFolder(m_dir->path()), m_http, m_online, m_boxes, m_urls,
                                         m_language);
         m_dialog->show();
     }
@@ -402,7 +402,7 @@ private:
     RecordingUrlOpener m_urls;
     FixedOnlineCheck m_online;
     FixedLanguage m_language;
-    QPointer<app::TAutoUpdate> m_dialog;
+    QPointer<app::UpdateDialog> m_dialog;
 };
 
 QTEST_MAIN(TestUpdateCheck)

@@ -2,6 +2,8 @@
 
 #include "core/error.h"
 #include "core/programfolder.h"
+#include "fonts.h"
+#include "mainwindow.h"
 #include "platform/chmhelpviewer.h"
 #include "platform/desktopurlopener.h"
 #include "platform/mpg123player.h"
@@ -12,9 +14,7 @@
 #include "platform/systemlanguage.h"
 #include "platform/widgetfiledialogs.h"
 #include "platform/widgetmessageboxes.h"
-#include "fonts.h"
 #include "startup.h"
-#include "tform1.h"
 
 #include <QTimer>
 
@@ -64,7 +64,7 @@ Application::~Application() = default;
 
 void Application::start()
 {
-    m_mainWindow = openMainWindow(core::ProgramFolder::ofApplication(), m_services->view(), [this](TForm1& window) {
+    m_mainWindow = openMainWindow(core::ProgramFolder::ofApplication(), m_services->view(), [this](MainWindow& window) {
         m_services->messages.setParentWindow(&window);
         m_services->fileDialogs.setParentWindow(&window);
     });

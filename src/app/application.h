@@ -10,7 +10,7 @@ class MessageBoxes;
 
 namespace app {
 
-class TForm1;
+class MainWindow;
 struct RealServices;
 
 /// The application object: the title, the real services, the main window, and the boundary that
@@ -32,7 +32,7 @@ public:
 
 private:
     std::unique_ptr<RealServices> m_services;
-    std::unique_ptr<TForm1> m_mainWindow;
+    std::unique_ptr<MainWindow> m_mainWindow;
     platform::MessageBoxes* m_errorBoxes = nullptr;
 };
 

@@ -1,22 +1,22 @@
 #include "startup.h"
 
-#include "tform1.h"
-#include "tsplash.h"
+#include "mainwindow.h"
+#include "splashwindow.h"
 
 #include <QPointer>
 #include <QTimer>
 
 namespace app {
 
-std::unique_ptr<TForm1> openMainWindow(const core::ProgramFolder& folder, Services services,
-                                       const std::function<void(TForm1&)>& made)
+std::unique_ptr<MainWindow> openMainWindow(const core::ProgramFolder& folder, Services services,
+                                       const std::function<void(MainWindow&)>& made)
 {
     // The splash deletes itself when it closes, which can happen while a start-up error box waits
     // for the learner: every later use goes through the guarded pointer.
-    const QPointer<Tsplash> splash = new Tsplash(folder);
+    const QPointer<SplashWindow> splash = new SplashWindow(folder);
     splash->showFading();
     QTimer::singleShot(1000, splash, &QWidget::close);
-    auto window = std::make_unique<TForm1>(folder, services);
+    auto window = std::make_unique<MainWindow>(folder, services);
     if (made)
         made(*window);
     window->showMaximisedWindow();

@@ -2,7 +2,7 @@
 
 #include "core/codepage.h"
 #include "core/error.h"
-#include "tmystream.h"
+#include "scrambledfilestream.h"
 
 #include <QSysInfo>
 
@@ -165,7 +165,7 @@ QString loadFile(const QString& path)
 
 QString loadScrambledFile(const QString& path, const QByteArray& key)
 {
-    Tmystream stream(path, key);
+    ScrambledFileStream stream(path, key);
     return loadText(stream);
 }
 

@@ -22,7 +22,7 @@ QString loadText(ByteStream& stream);
 /// code and reason when it cannot be opened or read.
 QString loadFile(const QString& path);
 
-/// Loads the scrambled text file at `path` through a Tmystream with `key`. Throws core::Error
+/// Loads the scrambled text file at `path` through a ScrambledFileStream with `key`. Throws core::Error
 /// "Cannot open file "<path>". <reason>" when it cannot be opened.
 QString loadScrambledFile(const QString& path, const QByteArray& key);
 

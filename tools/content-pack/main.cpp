@@ -35,7 +35,7 @@
 #include "writinglessonplan.h"
 
 #include "content/datakeys.h"
-#include "content/tmystream.h"
+#include "content/scrambledfilestream.h"
 #include "core/error.h"
 
 #include <QCommandLineParser>

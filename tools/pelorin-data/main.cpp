@@ -4,7 +4,7 @@
 //   pelorin-data unscramble --key general|hsk [--option-ini FILE] IN OUT
 
 #include "content/datakeys.h"
-#include "content/tmystream.h"
+#include "content/scrambledfilestream.h"
 #include "core/error.h"
 #include "core/inifile.h"
 

@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "mainwindow.h"
 
 #include "automation.h"
 #include "content/datakeys.h"
@@ -29,9 +29,9 @@
 #include "shell/layoutrule.h"
 #include "shell/menucolumn.h"
 #include "update/startupcheck.h"
-#include "tautoupdate.h"
-#include "tntoption.h"
-#include "tsplash.h"
+#include "updatedialog.h"
+#include "optionsdialog.h"
+#include "splashwindow.h"
 #include "widgets/mouse.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
@@ -68,7 +68,7 @@ QLabel* hiddenLabel(const char* name, const QString& caption, QWidget* window)
 
 } // namespace
 
-TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
+MainWindow::MainWindow(core::ProgramFolder folder, Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_folder(std::move(folder))
     , m_services(services)
@@ -138,15 +138,15 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
     ComboBox1->setFont(boxFont);
     ComboBox1->addItems({QStringLiteral("English"), QStringLiteral("简体中文"), QStringLiteral("繁體中文"),
                          QStringLiteral("日本語")});
-    connect(ComboBox1, &QComboBox::activated, this, &TForm1::TntComboBox2Change);
+    connect(ComboBox1, &QComboBox::activated, this, &MainWindow::TntComboBox2Change);
 
     auto* popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("TntPopupMenu1"));
-    const std::pair<const char*, void (TForm1::*)()> menuItems[] = {{"menu_23", &TForm1::menu_23Click},
-                                                                    {"menu_21", &TForm1::menu_21Click},
-                                                                    {"menu_22", &TForm1::menu_22Click},
-                                                                    {"menu_24", &TForm1::menu_24Click},
-                                                                    {"help", &TForm1::helpClick}};
+    const std::pair<const char*, void (MainWindow::*)()> menuItems[] = {{"menu_23", &MainWindow::menu_23Click},
+                                                                    {"menu_21", &MainWindow::menu_21Click},
+                                                                    {"menu_22", &MainWindow::menu_22Click},
+                                                                    {"menu_24", &MainWindow::menu_24Click},
+                                                                    {"help", &MainWindow::helpClick}};
     for (const auto& [name, handler] : menuItems) {
         QAction* item = popup->addAction(QString::fromLatin1(name));
         item->setObjectName(QString::fromLatin1(name));
@@ -156,14 +156,14 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
     connect(&m_navigation, &shell::Navigation::cue, this,
             [this](const QString& path) { m_services.cues.playCue(m_folder.path(path)); });
     connect(&m_navigation, &shell::Navigation::pageShown, m_pages, &PageSet::showPage);
-    connect(&m_navigation, &shell::Navigation::moduleEntered, this, &TForm1::enterModule);
-    connect(&m_navigation, &shell::Navigation::levelEntered, this, &TForm1::FormResize);
+    connect(&m_navigation, &shell::Navigation::moduleEntered, this, &MainWindow::enterModule);
+    connect(&m_navigation, &shell::Navigation::levelEntered, this, &MainWindow::FormResize);
     connect(m_chrome, &WindowChrome::titleBarHovered, &m_navigation, &shell::Navigation::titleBarHover);
     connect(m_menu, &shell::MenuColumn::toolClicked, this, [this](const QString& button) {
-        const std::pair<const char16_t*, void (TForm1::*)()> tools[] = {
-            {u"Img_sz", &TForm1::Img_szClick},       {u"Img_zy", &TForm1::Img_zyClick},
-            {u"Img_email", &TForm1::Img_emailClick}, {u"Img_about", &TForm1::Img_aboutClick},
-            {u"img_help", &TForm1::img_helpClick},   {u"Img_sj", &TForm1::Img_sjClick}};
+        const std::pair<const char16_t*, void (MainWindow::*)()> tools[] = {
+            {u"Img_sz", &MainWindow::Img_szClick},       {u"Img_zy", &MainWindow::Img_zyClick},
+            {u"Img_email", &MainWindow::Img_emailClick}, {u"Img_about", &MainWindow::Img_aboutClick},
+            {u"img_help", &MainWindow::img_helpClick},   {u"Img_sj", &MainWindow::Img_sjClick}};
         for (const auto& [name, handler] : tools) {
             if (button == name)
                 (this->*handler)();
@@ -176,15 +176,15 @@ TForm1::TForm1(core::ProgramFolder folder, Services services, QWidget* parent)
     exposeObjectNames(this);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::showMaximisedWindow()
+void MainWindow::showMaximisedWindow()
 {
     show();
     m_chrome->maximise();
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     try {
         const core::IniFile options = settings();
@@ -213,26 +213,26 @@ void TForm1::FormCreate()
     }
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FormResize();
 }
 
-void TForm1::FormResize()
+void MainWindow::FormResize()
 {
     widgets::WidgetBoxes boxes(this);
     shell::layOut(boxes, size(), m_navigation.curLevel());
 }
 
-void TForm1::ApplyLanguage(const QString& name)
+void MainWindow::ApplyLanguage(const QString& name)
 {
     const language::LanguageFile file = language::LanguageFile::load(m_folder, name);
     findChild<QPlainTextEdit*>(QStringLiteral("memlang"))->setPlainText(file.text());
     language::applyCaptions(this, file);
 }
 
-void TForm1::moveLanguageDependentFields(int pinyinRadioLeft, int hskLeft, int hskWidth)
+void MainWindow::moveLanguageDependentFields(int pinyinRadioLeft, int hskLeft, int hskWidth)
 {
     // These controls belong to the pinyin-conversion and HSK pages.
     if (auto* radio = findChild<QWidget*>(QStringLiteral("radio_pyzh1")))
@@ -243,7 +243,7 @@ void TForm1::moveLanguageDependentFields(int pinyinRadioLeft, int hskLeft, int h
     }
 }
 
-void TForm1::menu_23Click()
+void MainWindow::menu_23Click()
 {
     ApplyLanguage(QStringLiteral("english"));
     moveLanguageDependentFields(2, 128, 176);
@@ -255,24 +255,24 @@ void TForm1::menu_23Click()
     }
 }
 
-void TForm1::menu_21Click()
+void MainWindow::menu_21Click()
 {
     ApplyLanguage(QStringLiteral("Simplified Chinese"));
     moveLanguageDependentFields(24, 60, 245);
 }
 
-void TForm1::menu_22Click()
+void MainWindow::menu_22Click()
 {
     ApplyLanguage(QStringLiteral("Traditional Chinese"));
     moveLanguageDependentFields(24, 60, 245);
 }
 
-void TForm1::menu_24Click()
+void MainWindow::menu_24Click()
 {
     ApplyLanguage(QStringLiteral("Japanese"));
 }
 
-void TForm1::runLanguageOperation(language::Operation operation)
+void MainWindow::runLanguageOperation(language::Operation operation)
 {
     switch (operation) {
     case language::Operation::English:
@@ -292,7 +292,7 @@ void TForm1::runLanguageOperation(language::Operation operation)
     }
 }
 
-void TForm1::TntComboBox2Change(int index)
+void MainWindow::TntComboBox2Change(int index)
 {
     const language::ComboChoice choice = language::comboChoice(index);
     runLanguageOperation(choice.operation);
@@ -300,64 +300,64 @@ void TForm1::TntComboBox2Change(int index)
     settings().write(QStringLiteral("language"), QStringLiteral("language"), choice.code);
 }
 
-void TForm1::Img_szClick()
+void MainWindow::Img_szClick()
 {
-    Ttntoption dialog(m_folder, m_services, [this](language::Operation operation, const QString& code) {
+    OptionsDialog dialog(m_folder, m_services, [this](language::Operation operation, const QString& code) {
         runLanguageOperation(operation);
         yy->setText(code);
     });
     dialog.exec();
 }
 
-void TForm1::Img_sjClick()
+void MainWindow::Img_sjClick()
 {
-    auto* dialog = new TAutoUpdate(m_folder, m_services.http, m_services.online, m_services.messages,
+    auto* dialog = new UpdateDialog(m_folder, m_services.http, m_services.online, m_services.messages,
                                    m_services.urls, m_services.systemLanguage, this);
     dialog->show();
 }
 
-void TForm1::startUpdateCheck(std::function<void()> closeSplash)
+void MainWindow::startUpdateCheck(std::function<void()> closeSplash)
 {
     auto* check = new update::StartupUpdateCheck(m_folder, m_services.http, m_services.messages, m_services.urls, this);
     connect(check, &update::StartupUpdateCheck::ended, check, &QObject::deleteLater);
     check->start(m_menu->versionLabel()->text(), std::move(closeSplash));
 }
 
-void TForm1::img_helpClick()
+void MainWindow::img_helpClick()
 {
     m_services.help.showTopic(m_folder.path(u"help.chm"), QStringLiteral("welcome.htm"));
 }
 
-void TForm1::helpClick()
+void MainWindow::helpClick()
 {
     img_helpClick();
 }
 
-void TForm1::Img_aboutClick()
+void MainWindow::Img_aboutClick()
 {
-    auto* about = new Tsplash(m_folder, this); // closes itself on a click or after nine ticks
+    auto* about = new SplashWindow(m_folder, this); // closes itself on a click or after nine ticks
     about->setWindowModality(Qt::ApplicationModal);
     about->showFading();
 }
 
-void TForm1::Img_zyClick()
+void MainWindow::Img_zyClick()
 {
     openAddress(content::serverAddress(m_folder));
 }
 
-void TForm1::Img_emailClick()
+void MainWindow::Img_emailClick()
 {
     const QString address = settings().read(QStringLiteral("server"), QStringLiteral("email"),
                                             QString::fromUtf16(content::DefaultEmailAddress));
     openAddress(QUrl(u"mailto:" + address));
 }
 
-void TForm1::openAddress(const QUrl& url)
+void MainWindow::openAddress(const QUrl& url)
 {
     platform::openOrShowAddress(m_services.urls, m_services.messages, url, QStringLiteral("info"));
 }
 
-void TForm1::enterModule(const QString& control)
+void MainWindow::enterModule(const QString& control)
 {
     if (control == u"Img_smxx") {
         if (auto* initials = findChild<QTableWidget*>(QStringLiteral("TntStringGrid1")))
@@ -375,7 +375,7 @@ void TForm1::enterModule(const QString& control)
     }
 }
 
-bool TForm1::askToQuit()
+bool MainWindow::askToQuit()
 {
     const int system = m_services.systemLanguage.defaultLanguageId();
     return m_services.messages.show(language::quitQuestion(system), QStringLiteral("Question"),

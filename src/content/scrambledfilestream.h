@@ -6,12 +6,12 @@ namespace content {
 
 /// A file stream that unscrambles while reading. Every stored byte is the plain byte plus a byte of
 /// the repeating key (mod 256); the key index starts at 0 in every read request, so a file whose
-/// text begins with a two-byte mark has its body keyed from 0 again after the mark.
-class Tmystream final : public FileStream {
+/// text begins with a two-byte mark has its body keyed from 0 again after the mark (design: Tmystream).
+class ScrambledFileStream final : public FileStream {
 public:
     /// Opens the scrambled file at `path` with `key`. Throws core::Error when the file cannot be
     /// opened or the key is empty.
-    Tmystream(const QString& path, QByteArray key);
+    ScrambledFileStream(const QString& path, QByteArray key);
 
     /// Returns the key.
     const QByteArray& key() const { return m_key; }
@@ -29,11 +29,11 @@ void shiftBytes(char* bytes, qint64 count, const QByteArray& key, bool unscrambl
 
 /// Returns `plain` as a scrambled file stores it: a leading UTF-16 mark (FF FE or FE FF) is keyed
 /// with the key's first two bytes and the body after it from key index 0 again; 8-bit text is keyed
-/// from index 0 at its first byte. Reading the result through a Tmystream gives `plain` back.
+/// from index 0 at its first byte. Reading the result through a ScrambledFileStream gives `plain` back.
 QByteArray scramble(QByteArray plain, const QByteArray& key);
 
 /// Returns the plain bytes of a scrambled file's `stored` bytes, mark included: the bytes a
-/// Tmystream reads in the text loader's requests (the inverse of scramble()).
+/// ScrambledFileStream reads in the text loader's requests (the inverse of scramble()).
 QByteArray unscramble(QByteArray stored, const QByteArray& key);
 
 } // namespace content

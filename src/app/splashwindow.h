@@ -16,12 +16,12 @@ namespace app {
 QPoint splashPosition(QSize screen);
 
 /// The splash window, also shown as the About window: the splash picture with the version, closed
-/// by a click or by its timer after about nine seconds.
-class Tsplash final : public QWidget {
+/// by a click or by its timer after about nine seconds (design: Tsplash).
+class SplashWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Tsplash(const core::ProgramFolder& folder, QWidget* parent = nullptr);
+    explicit SplashWindow(const core::ProgramFolder& folder, QWidget* parent = nullptr);
 
     /// Shows the window at its place, fading in over 1000 ms.
     void showFading();

@@ -1,4 +1,4 @@
-#include "tautoupdate.h"
+#include "updatedialog.h"
 
 #include "automation.h"
 #include "core/error.h"
@@ -60,7 +60,7 @@ void placeAfter(QLabel* value, QLabel* caption)
 
 } // namespace
 
-TAutoUpdate::TAutoUpdate(core::ProgramFolder folder, platform::HttpClients& http,
+UpdateDialog::UpdateDialog(core::ProgramFolder folder, platform::HttpClients& http,
                          platform::OnlineCheck& online, platform::MessageBoxes& messages,
                          platform::UrlOpener& urls, const platform::SystemLanguage& systemLanguage,
                          QWidget* parent)
@@ -100,31 +100,31 @@ TAutoUpdate::TAutoUpdate(core::ProgramFolder folder, platform::HttpClients& http
 
     widgets::captioned<QGroupBox>("TntGroupBox1", QString(), this, {133, 186, 276, 7});
     btn_next = speedButton("btn_next", QStringLiteral("检测"), this, {152, 208, 113, 49});
-    connect(btn_next, &QToolButton::clicked, this, &TAutoUpdate::btn_nextClick);
+    connect(btn_next, &QToolButton::clicked, this, &UpdateDialog::btn_nextClick);
     connect(speedButton("btn_update3", QStringLiteral("取消"), this, {280, 208, 113, 49}),
-            &QToolButton::clicked, this, &TAutoUpdate::btn_update3Click);
+            &QToolButton::clicked, this, &UpdateDialog::btn_update3Click);
     for (const char* name : {"memlang", "langbak"})
         widgets::named<QPlainTextEdit>(name, this)->hide();
 
     IdHTTP1 = http.create(this);
     IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
-    connect(IdHTTP1, &platform::HttpClient::finished, this, &TAutoUpdate::pageArrived);
-    connect(IdHTTP1, &platform::HttpClient::failed, this, &TAutoUpdate::downloadFailed);
+    connect(IdHTTP1, &platform::HttpClient::finished, this, &UpdateDialog::pageArrived);
+    connect(IdHTTP1, &platform::HttpClient::failed, this, &UpdateDialog::downloadFailed);
     // Sent however the dialog closes: Cancel, the close button or Escape.
-    connect(this, &QDialog::finished, this, &TAutoUpdate::TntFormClose);
+    connect(this, &QDialog::finished, this, &UpdateDialog::TntFormClose);
 
     TntFormCreate();
     exposeObjectNames(this);
 }
 
-void TAutoUpdate::ApplyLanguage(const QString& name)
+void UpdateDialog::ApplyLanguage(const QString& name)
 {
     const language::LanguageFile file = language::LanguageFile::load(m_folder, name);
     findChild<QPlainTextEdit*>(QStringLiteral("memlang"))->setPlainText(file.text());
     language::applyCaptions(this, file);
 }
 
-void TAutoUpdate::TntFormCreate()
+void UpdateDialog::TntFormCreate()
 {
     try {
         const core::IniFile options(m_folder.path(u"option.ini"));
@@ -143,12 +143,12 @@ void TAutoUpdate::TntFormCreate()
     }
 }
 
-void TAutoUpdate::TntFormClose()
+void UpdateDialog::TntFormClose()
 {
     IdHTTP1->abort();
 }
 
-void TAutoUpdate::btn_nextClick()
+void UpdateDialog::btn_nextClick()
 {
     if (!m_online.isOnline()) {
         m_messages.show(QStringLiteral("Please connect to the network first!"), QStringLiteral("info"),
@@ -160,12 +160,12 @@ void TAutoUpdate::btn_nextClick()
     IdHTTP1->get({update::updateServerUrl(m_folder, update::DialogPagePath), update::MaxPageBytes, 0});
 }
 
-void TAutoUpdate::btn_update3Click()
+void UpdateDialog::btn_update3Click()
 {
     close();
 }
 
-void TAutoUpdate::downloadFailed()
+void UpdateDialog::downloadFailed()
 {
     IdHTTP1->abort();
     btn_next->setEnabled(true);
@@ -173,7 +173,7 @@ void TAutoUpdate::downloadFailed()
                     platform::MessageBoxes::Icon::Error, platform::MessageBoxes::Ok);
 }
 
-void TAutoUpdate::pageArrived(const QByteArray& body)
+void UpdateDialog::pageArrived(const QByteArray& body)
 {
     const update::VersionFile file(m_folder);
     try {

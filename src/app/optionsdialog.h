@@ -18,15 +18,15 @@ namespace app {
 
 /// The options dialog: the interface language (automatic or one of four) and whether to look for
 /// a newer version at start. It is made anew at each opening from `option.ini`; OK stores both
-/// choices and applies the language to the main window, Cancel stores nothing.
-class Ttntoption final : public QDialog {
+/// choices and applies the language to the main window, Cancel stores nothing (design: Ttntoption).
+class OptionsDialog final : public QDialog {
     Q_OBJECT
 
 public:
     /// `applyToMainWindow` runs the main window's language operation and takes the new code.
     using MainWindowLanguage = std::function<void(language::Operation, const QString& code)>;
 
-    Ttntoption(core::ProgramFolder folder, Services services, MainWindowLanguage applyToMainWindow,
+    OptionsDialog(core::ProgramFolder folder, Services services, MainWindowLanguage applyToMainWindow,
                QWidget* parent = nullptr);
 
     /// Sets this dialog's captions from the language file `name`. Throws core::Error when it cannot

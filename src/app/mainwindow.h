@@ -40,13 +40,13 @@ class WindowChrome;
 /// The main window: a frameless window drawn from pictures, with the menu column, the page set of
 /// the thirteen modules, the bottom bar and the language box. Creating it runs the start-up
 /// sequence once; a failure is shown in the error box and ends the sequence there, and the window
-/// opens with what was done.
-class TForm1 final : public QWidget {
+/// opens with what was done (design: TForm1).
+class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    TForm1(core::ProgramFolder folder, Services services, QWidget* parent = nullptr);
-    ~TForm1() override;
+    MainWindow(core::ProgramFolder folder, Services services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     /// Shows the window covering the screen's available area.
     void showMaximisedWindow();

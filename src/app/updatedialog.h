@@ -20,13 +20,14 @@ namespace app {
 
 /// The update dialog: asks the update server for the newest version and, when it is newer than the
 /// installed one, offers the download page in the browser. Not modal and deleted when closed, so
-/// several can be open at once; the download runs in the background and closing aborts it.
-class TAutoUpdate final : public QDialog {
+/// several can be open at once; the download runs in the background and closing aborts it
+/// (design: TAutoUpdate).
+class UpdateDialog final : public QDialog {
     Q_OBJECT
 
 public:
     /// A dialog over `folder`'s option.ini in the language its settings choose; show() it.
-    TAutoUpdate(core::ProgramFolder folder, platform::HttpClients& http, platform::OnlineCheck& online,
+    UpdateDialog(core::ProgramFolder folder, platform::HttpClients& http, platform::OnlineCheck& online,
                 platform::MessageBoxes& messages, platform::UrlOpener& urls,
                 const platform::SystemLanguage& systemLanguage, QWidget* parent = nullptr);
 

@@ -1,4 +1,4 @@
-#include "tmystream.h"
+#include "scrambledfilestream.h"
 
 #include "core/error.h"
 
@@ -6,7 +6,7 @@
 
 namespace content {
 
-Tmystream::Tmystream(const QString& path, QByteArray key)
+ScrambledFileStream::ScrambledFileStream(const QString& path, QByteArray key)
     : FileStream(path)
     , m_key(std::move(key))
 {
@@ -14,7 +14,7 @@ Tmystream::Tmystream(const QString& path, QByteArray key)
         throw core::Error(QStringLiteral("The key of a scrambled file must not be empty."));
 }
 
-qint64 Tmystream::read(char* buffer, qint64 count)
+qint64 ScrambledFileStream::read(char* buffer, qint64 count)
 {
     const qint64 n = FileStream::read(buffer, count);
     shiftBytes(buffer, n, m_key, true);

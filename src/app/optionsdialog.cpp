@@ -1,4 +1,4 @@
-#include "tntoption.h"
+#include "optionsdialog.h"
 
 #include "automation.h"
 #include "core/error.h"
@@ -21,7 +21,7 @@
 
 namespace app {
 
-Ttntoption::Ttntoption(core::ProgramFolder folder, Services services, MainWindowLanguage applyToMainWindow,
+OptionsDialog::OptionsDialog(core::ProgramFolder folder, Services services, MainWindowLanguage applyToMainWindow,
                        QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_folder(std::move(folder))
@@ -81,8 +81,8 @@ Ttntoption::Ttntoption(core::ProgramFolder folder, Services services, MainWindow
         created->setFlat(true);
         return created;
     };
-    connect(button("button_option1", "确定", 101), &QPushButton::clicked, this, &Ttntoption::button_option1Click);
-    connect(button("button_reg2", "取消", 197), &QPushButton::clicked, this, &Ttntoption::button_reg2Click);
+    connect(button("button_option1", "确定", 101), &QPushButton::clicked, this, &OptionsDialog::button_option1Click);
+    connect(button("button_reg2", "取消", 197), &QPushButton::clicked, this, &OptionsDialog::button_reg2Click);
 
     TntListBox2 = new QListWidget(this);
     TntListBox2->setObjectName(QStringLiteral("TntListBox2"));
@@ -101,14 +101,14 @@ Ttntoption::Ttntoption(core::ProgramFolder folder, Services services, MainWindow
     exposeObjectNames(this);
 }
 
-void Ttntoption::ApplyLanguage(const QString& name)
+void OptionsDialog::ApplyLanguage(const QString& name)
 {
     const language::LanguageFile file = language::LanguageFile::load(m_folder, name);
     findChild<QPlainTextEdit*>(QStringLiteral("memlang"))->setPlainText(file.text());
     language::applyCaptions(this, file);
 }
 
-void Ttntoption::TntFormCreate()
+void OptionsDialog::TntFormCreate()
 {
     try {
         const core::IniFile options = settings();
@@ -131,7 +131,7 @@ void Ttntoption::TntFormCreate()
     }
 }
 
-void Ttntoption::button_option1Click()
+void OptionsDialog::button_option1Click()
 {
     const core::IniFile options = settings();
     options.write(QStringLiteral("start"), QStringLiteral("update"),
@@ -147,7 +147,7 @@ void Ttntoption::button_option1Click()
     accept();
 }
 
-void Ttntoption::button_reg2Click()
+void OptionsDialog::button_reg2Click()
 {
     reject();
 }

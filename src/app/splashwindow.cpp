@@ -1,4 +1,4 @@
-#include "tsplash.h"
+#include "splashwindow.h"
 
 #include "automation.h"
 #include "core/inifile.h"
@@ -15,7 +15,7 @@
 
 namespace app {
 
-int Tsplash::counter = 1;
+int SplashWindow::counter = 1;
 
 QPoint splashPosition(QSize screen)
 {
@@ -23,7 +23,7 @@ QPoint splashPosition(QSize screen)
     return {int(std::nearbyint((screen.width() - 648) / 2.0)), int(std::nearbyint((screen.height() - 468) / 2.0))};
 }
 
-Tsplash::Tsplash(const core::ProgramFolder& folder, QWidget* parent)
+SplashWindow::SplashWindow(const core::ProgramFolder& folder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("splash"));
@@ -41,12 +41,12 @@ Tsplash::Tsplash(const core::ProgramFolder& folder, QWidget* parent)
 
     counter = 1;
     Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &Tsplash::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
     Timer1.start();
     exposeObjectNames(this);
 }
 
-void Tsplash::showFading()
+void SplashWindow::showFading()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().topLeft() + splashPosition(screen->size()));
@@ -59,7 +59,7 @@ void Tsplash::showFading()
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void Tsplash::Timer1Timer()
+void SplashWindow::Timer1Timer()
 {
     ++counter;
     if (counter > 9) {
