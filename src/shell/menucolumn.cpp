@@ -19,9 +19,9 @@ QString name(const char* latin1)
     return QString::fromLatin1(latin1);
 }
 
-QLabel* caption(const QString& objectName, const QString& text, const QRect& box, QWidget* parent)
+QLabel* caption(const char* objectName, const QString& text, const QRect& box, QWidget* parent)
 {
-    auto* label = widgets::captioned<QLabel>(qPrintable(objectName), text, parent, box);
+    auto* label = widgets::captioned<QLabel>(objectName, text, parent, box);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -53,7 +53,7 @@ MenuColumn::MenuColumn(QWidget* window, Navigation& navigation)
         const LevelBar& bar = bars[level - 1];
         auto* picture = new widgets::PictureBox(name(bar.bar), QStringLiteral("levelbar"), window);
         picture->setGeometry(27, 0, 145, 29);
-        QLabel* label = caption(name(bar.label), QString::fromUtf8(bar.caption), {40, 0, 121, 16}, window);
+        QLabel* label = caption(bar.label, QString::fromUtf8(bar.caption), {40, 0, 121, 16}, window);
         label->setFont(captionFont);
         for (QWidget* control : {static_cast<QWidget*>(picture), static_cast<QWidget*>(label)})
             widgets::onMouse(control, {.click = [this, level] { m_navigation.levelClick(level); }});
@@ -77,7 +77,7 @@ MenuColumn::MenuColumn(QWidget* window, Navigation& navigation)
         QFrame* panel = m_panels[size_t(entry.panel)];
         auto* picture = new widgets::PictureBox(name(entry.picture), name(entry.normal), panel);
         picture->setGeometry(entry.pictureBox);
-        QLabel* label = caption(name(entry.label), QString::fromUtf8(entry.caption), entry.labelBox, panel);
+        QLabel* label = caption(entry.label, QString::fromUtf8(entry.caption), entry.labelBox, panel);
         label->setFont(captionFont);
         m_pictures.insert(picture->objectName(), picture);
         m_captions.insert(label->objectName(), label);

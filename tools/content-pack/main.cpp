@@ -217,8 +217,8 @@ int build(const QCommandLineParser& parser)
     }
 
     progress.step(QStringLiteral("Choosing the HSK words"));
-    const QList<pack::HskEntry> hsk = pack::hskEntries(pack::readSourceBytes(value("hsk20")),
-                                                       pack::readSourceText(value("hsk30")),
+    const QString hsk30 = pack::readSourceText(value("hsk30"));
+    const QList<pack::HskEntry> hsk = pack::hskEntries(pack::readSourceBytes(value("hsk20")), hsk30,
                                                        pack::readSourceText(value("hsk20-levels")));
     QStringList hskWords;
     for (const pack::HskEntry& entry : hsk)
@@ -273,7 +273,7 @@ int build(const QCommandLineParser& parser)
 
     progress.step(QStringLiteral("Checking the lessons and dialogues"));
     const pack::AuthoredOutput authored =
-        authoredContent(parser, readings, cedict, syllables, records, pack::hsk30Levels(pack::readSourceText(value("hsk30"))));
+        authoredContent(parser, readings, cedict, syllables, records, pack::hsk30Levels(hsk30));
 
     progress.step(QStringLiteral("Writing the data texts"));
     // UTF-16 with its mark: the program reads it straight into its texts, the quickest load at start.
