@@ -1,4 +1,5 @@
 #include "content/datakeys.h"
+#include "content/settings.h"
 #include "content/datatexts.h"
 #include "core/error.h"
 #include "core/inifile.h"
@@ -90,7 +91,7 @@ private slots:
         settings.write(QStringLiteral("data"), QStringLiteral("hskkey"), QString::fromLatin1(own.hsk));
 
         content::DataTexts texts;
-        texts.load(core::ProgramFolder(m_dir->path()), content::DataKeys::fromSettings(settings));
+        texts.load(core::ProgramFolder(m_dir->path()), content::Settings(settings.path()).dataKeys());
         QCOMPARE(texts.txt_cs, dataFiles()[3].content);
         QCOMPARE(texts.txt_dictjm, dataFiles()[6].content);
     }
@@ -98,7 +99,7 @@ private slots:
     void settingsWithoutKeysGiveTheBuiltInOnes()
     {
         const content::DataKeys keys
-            = content::DataKeys::fromSettings(core::IniFile(m_dir->filePath(QStringLiteral("none.ini"))));
+            = content::Settings(m_dir->filePath(QStringLiteral("none.ini"))).dataKeys();
         QCOMPARE(keys.general, content::DataKeys::builtIn().general);
         QCOMPARE(keys.hsk, content::DataKeys::builtIn().hsk);
         QCOMPARE(keys.general.size(), 7);

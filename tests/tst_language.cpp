@@ -126,25 +126,25 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("system");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("title");
-        QTest::newRow("automatic, Taiwan") << 0 << 1028 << "Traditional Chinese" << 1;
-        QTest::newRow("automatic, PRC") << 0 << 2052 << "Simplified Chinese" << 0;
-        QTest::newRow("automatic, Japan") << 0 << 1041 << "Japanese" << 0;
-        QTest::newRow("automatic, other") << 0 << 1033 << "English" << 2;
-        QTest::newRow("Japanese") << 1 << 2052 << "Japanese" << 2;
-        QTest::newRow("Simplified") << 2 << 1033 << "Simplified Chinese" << 0;
-        QTest::newRow("English") << 3 << 1028 << "English" << 2;
-        QTest::newRow("Traditional") << 4 << 1033 << "Traditional Chinese" << 1;
-        QTest::newRow("another number") << 9 << 1033 << "" << -1;
+        QTest::addColumn<QString>("title");
+        QTest::newRow("automatic, Taiwan") << 0 << 1028 << "Traditional Chinese" << "設置";
+        QTest::newRow("automatic, PRC") << 0 << 2052 << "Simplified Chinese" << "设置";
+        QTest::newRow("automatic, Japan") << 0 << 1041 << "Japanese" << "设置";
+        QTest::newRow("automatic, other") << 0 << 1033 << "English" << "Option";
+        QTest::newRow("Japanese") << 1 << 2052 << "Japanese" << "Option";
+        QTest::newRow("Simplified") << 2 << 1033 << "Simplified Chinese" << "设置";
+        QTest::newRow("English") << 3 << 1028 << "English" << "Option";
+        QTest::newRow("Traditional") << 4 << 1033 << "Traditional Chinese" << "設置";
+        QTest::newRow("another number") << 9 << 1033 << "" << "";
     }
     void dialogLanguage()
     {
         QFETCH(int, code);
         QFETCH(int, system);
         QFETCH(QString, name);
-        QFETCH(int, title);
+        QFETCH(QString, title);
         QCOMPARE(dialogLanguageName(code, system), name);
-        QCOMPARE(optionsTitleEntry(code, system), title);
+        QCOMPARE(optionsTitle(code, system), title);
     }
 
     void quitQuestionFollowsTheSystemLanguage()

@@ -258,11 +258,13 @@ private slots:
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("update");
-        QTest::newRow("nothing stored") << QByteArray() << 1033 << "radio_option2" << "Option" << false;
-        QTest::newRow("automatic on a Japanese system") << QByteArray() << 1041 << "radio_option2" << "设置" << false;
+        // With nothing stored the dialog shows English, the language the main window starts in.
+        QTest::newRow("nothing stored") << QByteArray() << 2052 << "radio_option5" << "Option" << false;
+        QTest::newRow("automatic on a Japanese system")
+            << QByteArray("[language]\nlanguage=0\n") << 1041 << "radio_option2" << "设置" << false;
         QTest::newRow("traditional, checking")
             << QByteArray("[language]\nlanguage=4\n[start]\nupdate=1\n") << 1033 << "radio_option6" << "設置" << true;
-        QTest::newRow("unknown update value") << QByteArray("[start]\nupdate=2\n") << 1033 << "radio_option2"
+        QTest::newRow("unknown update value") << QByteArray("[start]\nupdate=2\n") << 1033 << "radio_option5"
                                               << "Option" << false;
     }
     void optionsDialogShowsTheStoredChoices()
@@ -299,7 +301,7 @@ private slots:
                                [&](language::Operation operation, const QString& code) { applied.append({operation, code}); });
         dialog.findChild<QCheckBox*>("chk_update")->setChecked(false);
         dialog.findChild<QRadioButton*>("radio_option4")->setChecked(true);
-        dialog.button_option1Click();
+        dialog.storeChoices();
         QCOMPARE(settings().read("start", "update", {}), QStringLiteral("0"));
         QCOMPARE(settings().read("language", "language", {}), QStringLiteral("2"));
         QCOMPARE(applied.size(), 1);
@@ -311,7 +313,7 @@ private slots:
     {
         auto dialog = makeDialog();
         dialog->findChild<QRadioButton*>("radio_option5")->setChecked(true);
-        dialog->button_reg2Click();
+        dialog->cancel();
         QVERIFY(!QFile::exists(m_dir->filePath("option.ini")));
     }
 

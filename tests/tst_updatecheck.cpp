@@ -200,7 +200,7 @@ private slots:
             }
             shownAtClose << label("newver")->text();
         });
-        m_dialog->btn_nextClick();
+        m_dialog->startCheck();
         QTRY_VERIFY_WITH_TIMEOUT(!m_dialog, patienceMs); // closed once the server has answered
 
         QCOMPARE(m_boxes.shown.size(), 1);
@@ -230,7 +230,7 @@ private slots:
         m_boxes.answer = Boxes::Yes;
         m_urls.answer = browser;
         openDialog();
-        m_dialog->btn_nextClick();
+        m_dialog->startCheck();
         QTRY_VERIFY_WITH_TIMEOUT(!m_urls.opened.isEmpty(), patienceMs);
         checkOpened(m_server.url("/download.aspx"), browser);
         QTRY_VERIFY(!m_dialog);
@@ -241,7 +241,7 @@ private slots:
         writeOptions(m_server.url(), {});
         m_online.online = false;
         openDialog();
-        m_dialog->btn_nextClick();
+        m_dialog->startCheck();
         QCOMPARE(m_boxes.shown.size(), 1);
         QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Please connect to the network first!"));
         QCOMPARE(m_boxes.shown[0].caption, QStringLiteral("info"));
@@ -256,7 +256,7 @@ private slots:
         QFETCH(QString, failure);
         writeOptions(failingServer(failure, "/sybupdate/update.htm"), {});
         openDialog();
-        m_dialog->btn_nextClick();
+        m_dialog->startCheck();
         QTRY_VERIFY_WITH_TIMEOUT(!m_boxes.shown.isEmpty(), patienceMs);
         QCOMPARE(m_boxes.shown.size(), 1);
         QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Download update info file failed."));
@@ -274,9 +274,9 @@ private slots:
         serve("/sybupdate/update.htm", {{}, true});
         writeOptions(m_server.url(), {});
         openDialog();
-        m_dialog->btn_nextClick();
+        m_dialog->startCheck();
         QTRY_COMPARE_WITH_TIMEOUT(m_server.openStalls, 1, patienceMs);
-        m_dialog->btn_update3Click();
+        m_dialog->cancel();
         QTRY_COMPARE_WITH_TIMEOUT(m_server.openStalls, 0, patienceMs);
         QTRY_VERIFY(!m_dialog);
         QVERIFY(m_boxes.shown.isEmpty());

@@ -1,8 +1,7 @@
 #include "mainwindow.h"
 
 #include "automation.h"
-#include "content/datakeys.h"
-#include "content/serveraddress.h"
+#include "content/settings.h"
 #include "core/error.h"
 #include "language/captions.h"
 #include "language/languagefile.h"
@@ -187,10 +186,9 @@ void MainWindow::showMaximisedWindow()
 void MainWindow::FormCreate()
 {
     try {
-        const core::IniFile options = settings();
-        yy->setText(options.read(QStringLiteral("language"), QStringLiteral("language"), QStringLiteral("3")));
-        m_menu->versionLabel()->setText(
-            options.read(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("4.42")));
+        const content::Settings options(m_folder);
+        yy->setText(options.interfaceLanguage());
+        m_menu->versionLabel()->setText(options.installedVersion());
         const language::StartupChoice choice
             = language::startupChoice(yy->text(), m_services.systemLanguage.defaultLanguageId());
         runLanguageOperation(choice.operation);
@@ -201,7 +199,7 @@ void MainWindow::FormCreate()
         findChild<widgets::PictureBox*>(QStringLiteral("img_help"))->setPicture(QStringLiteral("help1"));
         m_pages->sizeBackgrounds(width() - 220);
         m_pages->writeGridTables(findChild<QLabel*>(QStringLiteral("pinyinv"))->text());
-        m_texts.load(m_folder, content::DataKeys::fromSettings(options));
+        m_texts.load(m_folder, options.dataKeys());
         m_cards->fillAtStart(m_texts.cardCategories, m_texts.fruitCards);
         m_pages->generateExerciseBoard();
         if (auto* syllables = findChild<QListWidget*>(QStringLiteral("TntListBox2")); syllables->count() > 0) {
@@ -297,7 +295,7 @@ void MainWindow::TntComboBox2Change(int index)
     const language::ComboChoice choice = language::comboChoice(index);
     runLanguageOperation(choice.operation);
     yy->setText(choice.code);
-    settings().write(QStringLiteral("language"), QStringLiteral("language"), choice.code);
+    content::Settings(m_folder).setInterfaceLanguage(choice.code);
 }
 
 void MainWindow::Img_szClick()
@@ -342,14 +340,12 @@ void MainWindow::Img_aboutClick()
 
 void MainWindow::Img_zyClick()
 {
-    openAddress(content::serverAddress(m_folder));
+    openAddress(content::Settings(m_folder).serverUrl());
 }
 
 void MainWindow::Img_emailClick()
 {
-    const QString address = settings().read(QStringLiteral("server"), QStringLiteral("email"),
-                                            QString::fromUtf16(content::DefaultEmailAddress));
-    openAddress(QUrl(u"mailto:" + address));
+    openAddress(QUrl(u"mailto:" + content::Settings(m_folder).email()));
 }
 
 void MainWindow::openAddress(const QUrl& url)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/datatexts.h"
-#include "core/inifile.h"
 #include "core/programfolder.h"
 #include "language/languagechoice.h"
 #include "services.h"
@@ -102,7 +101,6 @@ private:
     bool askToQuit();
     /// Hands `url` to the system; shows it in a message when no program took it.
     void openAddress(const QUrl& url);
-    core::IniFile settings() const { return core::IniFile(m_folder.path(u"option.ini")); }
 
     core::ProgramFolder m_folder;
     Services m_services;

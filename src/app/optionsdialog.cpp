@@ -1,9 +1,9 @@
 #include "optionsdialog.h"
 
 #include "automation.h"
+#include "content/settings.h"
 #include "core/error.h"
 #include "language/captions.h"
-#include "language/languagefile.h"
 #include "platform/messageboxes.h"
 #include "platform/systemlanguage.h"
 #include "widgets/draghandle.h"
@@ -14,8 +14,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -41,12 +39,12 @@ OptionsDialog::OptionsDialog(core::ProgramFolder folder, Services services, Main
     for (QWidget* handle : {static_cast<QWidget*>(background), static_cast<QWidget*>(shape)})
         widgets::makeDragHandle(handle, this);
 
-    option_bt = widgets::named<QLabel>("option_bt", this, {27, 5, 300, 24});
-    QFont titleFont = option_bt->font();
+    m_title = widgets::named<QLabel>("option_bt", this, {27, 5, 300, 24});
+    QFont titleFont = m_title->font();
     titleFont.setPixelSize(16);
     titleFont.setBold(true);
-    option_bt->setFont(titleFont);
-    option_bt->setStyleSheet(QStringLiteral("color: #FFFDF8;"));
+    m_title->setFont(titleFont);
+    m_title->setStyleSheet(QStringLiteral("color: #FFFDF8;"));
 
     auto* languages = new QGroupBox(QStringLiteral("界面语言"), this);
     languages->setObjectName(QStringLiteral("group_option3"));
@@ -70,9 +68,9 @@ OptionsDialog::OptionsDialog(core::ProgramFolder folder, Services services, Main
     auto* update = new QGroupBox(QStringLiteral("检测新版本"), this);
     update->setObjectName(QStringLiteral("group_option2"));
     update->setGeometry(6, 210, 368, 57);
-    chk_update = new QCheckBox(QStringLiteral("启动时自动检测最新版本"), update);
-    chk_update->setObjectName(QStringLiteral("chk_update"));
-    chk_update->move(17, 22);
+    m_checkAtStart = new QCheckBox(QStringLiteral("启动时自动检测最新版本"), update);
+    m_checkAtStart->setObjectName(QStringLiteral("chk_update"));
+    m_checkAtStart->move(17, 22);
 
     const auto button = [this](const char* name, const char* caption, int left) {
         auto* created = new QPushButton(QString::fromUtf8(caption), this);
@@ -81,61 +79,41 @@ OptionsDialog::OptionsDialog(core::ProgramFolder folder, Services services, Main
         created->setFlat(true);
         return created;
     };
-    connect(button("button_option1", "确定", 101), &QPushButton::clicked, this, &OptionsDialog::button_option1Click);
-    connect(button("button_reg2", "取消", 197), &QPushButton::clicked, this, &OptionsDialog::button_reg2Click);
+    connect(button("button_option1", "确定", 101), &QPushButton::clicked, this, &OptionsDialog::storeChoices);
+    connect(button("button_reg2", "取消", 197), &QPushButton::clicked, this, &OptionsDialog::cancel);
 
-    TntListBox2 = new QListWidget(this);
-    TntListBox2->setObjectName(QStringLiteral("TntListBox2"));
-    TntListBox2->addItems({QStringLiteral("设置"), QStringLiteral("設置"), QStringLiteral("Option")});
-    TntListBox2->hide();
     auto* maker = widgets::captioned<QLabel>("TntLabel4", QStringLiteral("Pelorin"), this);
     maker->move(8, 310);
     maker->setEnabled(false);
-    for (const char* name : {"memlang", "langbak"}) {
-        auto* buffer = new QPlainTextEdit(this);
-        buffer->setObjectName(QString::fromLatin1(name));
-        buffer->hide();
-    }
-
-    TntFormCreate();
+    showStoredChoices();
     exposeObjectNames(this);
 }
 
-void OptionsDialog::ApplyLanguage(const QString& name)
-{
-    const language::LanguageFile file = language::LanguageFile::load(m_folder, name);
-    findChild<QPlainTextEdit*>(QStringLiteral("memlang"))->setPlainText(file.text());
-    language::applyCaptions(this, file);
-}
-
-void OptionsDialog::TntFormCreate()
+void OptionsDialog::showStoredChoices()
 {
     try {
-        const core::IniFile options = settings();
-        const int code = language::codeValue(
-            options.read(QStringLiteral("language"), QStringLiteral("language"), QStringLiteral("0")));
+        const content::Settings settings(m_folder);
+        const int code = language::codeValue(settings.interfaceLanguage());
         const int system = m_services.systemLanguage.defaultLanguageId();
         const QString languageName = language::dialogLanguageName(code, system);
         if (!languageName.isEmpty()) {
-            ApplyLanguage(languageName);
-            option_bt->setText(TntListBox2->item(language::optionsTitleEntry(code, system))->text());
+            language::applyLanguageFile(this, m_folder, languageName);
+            m_title->setText(language::optionsTitle(code, system));
         }
         for (const auto& [choiceCode, radio] : m_choices) {
             if (choiceCode == code)
                 radio->setChecked(true);
         }
-        const QString update = options.read(QStringLiteral("start"), QStringLiteral("update"), QStringLiteral("0"));
-        chk_update->setChecked(update == u"1");
+        m_checkAtStart->setChecked(settings.updateAtStart() == content::Settings::UpdateAtStart::Yes);
     } catch (const core::Error&) {
         m_services.messages.showMessage(QStringLiteral("Has an error!"));
     }
 }
 
-void OptionsDialog::button_option1Click()
+void OptionsDialog::storeChoices()
 {
-    const core::IniFile options = settings();
-    options.write(QStringLiteral("start"), QStringLiteral("update"),
-                  chk_update->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    const content::Settings settings(m_folder);
+    settings.setCheckUpdatesAtStart(m_checkAtStart->isChecked());
     int code = 0;
     for (const auto& [choiceCode, radio] : m_choices) {
         if (radio->isChecked())
@@ -143,11 +121,11 @@ void OptionsDialog::button_option1Click()
     }
     const QString text = QString::number(code);
     m_applyToMainWindow(language::operationForCode(code, m_services.systemLanguage.defaultLanguageId()), text);
-    options.write(QStringLiteral("language"), QStringLiteral("language"), text);
+    settings.setInterfaceLanguage(text);
     accept();
 }
 
-void OptionsDialog::button_reg2Click()
+void OptionsDialog::cancel()
 {
     reject();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/inifile.h"
 #include "core/programfolder.h"
 #include "language/languagechoice.h"
 #include "services.h"
@@ -11,7 +10,6 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
 class QRadioButton;
 
 namespace app {
@@ -29,23 +27,21 @@ public:
     OptionsDialog(core::ProgramFolder folder, Services services, MainWindowLanguage applyToMainWindow,
                QWidget* parent = nullptr);
 
-    /// Sets this dialog's captions from the language file `name`. Throws core::Error when it cannot
-    /// be read.
-    void ApplyLanguage(const QString& name);
-
-    void button_option1Click();
-    void button_reg2Click();
+    /// Stores both choices, applies the language to the main window and closes (design:
+    /// button_option1Click). Throws core::Error when option.ini cannot be written.
+    void storeChoices();
+    /// Closes without storing anything (design: button_reg2Click).
+    void cancel();
 
 private:
-    void TntFormCreate();
-    core::IniFile settings() const { return core::IniFile(m_folder.path(u"option.ini")); }
+    /// Checks the stored choices and applies the dialog's language (design: TntFormCreate).
+    void showStoredChoices();
 
     core::ProgramFolder m_folder;
     Services m_services;
     MainWindowLanguage m_applyToMainWindow;
-    QLabel* option_bt = nullptr;
-    QListWidget* TntListBox2 = nullptr;
-    QCheckBox* chk_update = nullptr;
+    QLabel* m_title = nullptr;          ///< (design: option_bt)
+    QCheckBox* m_checkAtStart = nullptr; ///< (design: chk_update)
     /// radio_option2 (automatic) to radio_option6, indexed by the code they stand for.
     QList<std::pair<int, QRadioButton*>> m_choices;
 };

@@ -1,7 +1,7 @@
 #include "splashwindow.h"
 
 #include "automation.h"
-#include "core/inifile.h"
+#include "content/settings.h"
 #include "widgets/mouse.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
@@ -14,8 +14,6 @@
 #include <cmath>
 
 namespace app {
-
-int SplashWindow::counter = 1;
 
 QPoint splashPosition(QSize screen)
 {
@@ -31,18 +29,16 @@ SplashWindow::SplashWindow(const core::ProgramFolder& folder, QWidget* parent)
     setFixedSize(640, 441);
     auto* picture = new widgets::PictureBox(QStringLiteral("TntImage1"), QStringLiteral("splash"), this);
     picture->setGeometry(0, 0, 640, 441);
-    ver = widgets::named<QLabel>("ver", this);
-    ver->move(22, 256);
-    ver->hide();
-    ver->setText(core::IniFile(folder.path(u"option.ini"))
-                     .read(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("4.42")));
+    m_version = widgets::named<QLabel>("ver", this);
+    m_version->move(22, 256);
+    m_version->hide();
+    m_version->setText(content::Settings(folder).installedVersion());
     widgets::onMouse(picture, {.click = [this] { close(); }}); // TntImage1Click
     widgets::onMouse(this, {.click = [this] { close(); }});    // FormClick
 
-    counter = 1;
-    Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
-    Timer1.start();
+    m_tickTimer.setInterval(1000);
+    connect(&m_tickTimer, &QTimer::timeout, this, &SplashWindow::countTick);
+    m_tickTimer.start();
     exposeObjectNames(this);
 }
 
@@ -59,12 +55,11 @@ void SplashWindow::showFading()
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void SplashWindow::Timer1Timer()
+void SplashWindow::countTick()
 {
-    ++counter;
-    if (counter > 9) {
-        Timer1.stop();
-        counter = 1;
+    ++m_ticks;
+    if (m_ticks > 9) {
+        m_tickTimer.stop();
         close();
     }
 }

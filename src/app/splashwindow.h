@@ -26,14 +26,13 @@ public:
     /// Shows the window at its place, fading in over 1000 ms.
     void showFading();
 
-    /// The timer ticks of all splash windows: set to 1 when one is created.
-    static int counter;
-
 private:
-    void Timer1Timer();
+    /// Counts a second; closes the window after the ninth (design: Timer1Timer).
+    void countTick();
 
-    QLabel* ver = nullptr;
-    QTimer Timer1;
+    QLabel* m_version = nullptr; ///< (design: ver)
+    QTimer m_tickTimer;          ///< ticks every second (design: Timer1)
+    int m_ticks = 1;             ///< (design: the splash counter)
 };
 
 } // namespace app

@@ -1,11 +1,10 @@
 #include "updatedialog.h"
 
 #include "automation.h"
+#include "content/settings.h"
 #include "core/error.h"
-#include "core/inifile.h"
 #include "language/captions.h"
 #include "language/languagechoice.h"
-#include "language/languagefile.h"
 #include "platform/httpclient.h"
 #include "platform/httpclients.h"
 #include "platform/messageboxes.h"
@@ -19,7 +18,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -91,64 +89,54 @@ UpdateDialog::UpdateDialog(core::ProgramFolder folder, platform::HttpClients& ht
     step->setEnabled(false);
     step->resize(256, step->height()); // room for the step text of every language
     widgets::captioned<QGroupBox>("TntGroupBox2", QString(), panel, {10, 56, 256, 7});
-    lbl_ver1 = colouredLabel("lbl_ver1", QStringLiteral("当前版本："), panel, {16, 77}, grey);
-    oldver = colouredLabel("oldver", QString(), panel, {100, 77}, grey);
-    lbl_ver2 = colouredLabel("lbl_ver2", QStringLiteral("最新版本："), panel, {16, 110}, grey);
-    newver = colouredLabel("newver", QString(), panel, {101, 109}, grey);
-    newver->setFixedSize(33, 18);
-    newver->hide();
+    m_currentCaption = colouredLabel("lbl_ver1", QStringLiteral("当前版本："), panel, {16, 77}, grey);
+    m_currentVersion = colouredLabel("oldver", QString(), panel, {100, 77}, grey);
+    m_newestCaption = colouredLabel("lbl_ver2", QStringLiteral("最新版本："), panel, {16, 110}, grey);
+    m_newestVersion = colouredLabel("newver", QString(), panel, {101, 109}, grey);
+    m_newestVersion->setFixedSize(33, 18);
+    m_newestVersion->hide();
 
     widgets::captioned<QGroupBox>("TntGroupBox1", QString(), this, {133, 186, 276, 7});
-    btn_next = speedButton("btn_next", QStringLiteral("检测"), this, {152, 208, 113, 49});
-    connect(btn_next, &QToolButton::clicked, this, &UpdateDialog::btn_nextClick);
+    m_checkButton = speedButton("btn_next", QStringLiteral("检测"), this, {152, 208, 113, 49});
+    connect(m_checkButton, &QToolButton::clicked, this, &UpdateDialog::startCheck);
     connect(speedButton("btn_update3", QStringLiteral("取消"), this, {280, 208, 113, 49}),
-            &QToolButton::clicked, this, &UpdateDialog::btn_update3Click);
-    for (const char* name : {"memlang", "langbak"})
-        widgets::named<QPlainTextEdit>(name, this)->hide();
+            &QToolButton::clicked, this, &UpdateDialog::cancel);
 
-    IdHTTP1 = http.create(this);
-    IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
-    connect(IdHTTP1, &platform::HttpClient::finished, this, &UpdateDialog::pageArrived);
-    connect(IdHTTP1, &platform::HttpClient::failed, this, &UpdateDialog::downloadFailed);
+    m_download = http.create(this);
+    m_download->setObjectName(QStringLiteral("IdHTTP1"));
+    connect(m_download, &platform::HttpClient::finished, this, &UpdateDialog::pageArrived);
+    connect(m_download, &platform::HttpClient::failed, this, &UpdateDialog::downloadFailed);
     // Sent however the dialog closes: Cancel, the close button or Escape.
-    connect(this, &QDialog::finished, this, &UpdateDialog::TntFormClose);
+    connect(this, &QDialog::finished, this, &UpdateDialog::abortDownload);
 
-    TntFormCreate();
+    showCurrentVersion();
     exposeObjectNames(this);
 }
 
-void UpdateDialog::ApplyLanguage(const QString& name)
-{
-    const language::LanguageFile file = language::LanguageFile::load(m_folder, name);
-    findChild<QPlainTextEdit*>(QStringLiteral("memlang"))->setPlainText(file.text());
-    language::applyCaptions(this, file);
-}
-
-void UpdateDialog::TntFormCreate()
+void UpdateDialog::showCurrentVersion()
 {
     try {
-        const core::IniFile options(m_folder.path(u"option.ini"));
-        oldver->setText(options.read(QStringLiteral("Ver"), QStringLiteral("new"), QStringLiteral("4.42")));
-        oldver->adjustSize();
-        const int code = language::codeValue(
-            options.read(QStringLiteral("language"), QStringLiteral("language"), QStringLiteral("3")));
+        const content::Settings settings(m_folder);
+        m_currentVersion->setText(settings.updateDialogVersion());
+        m_currentVersion->adjustSize();
+        const int code = language::codeValue(settings.interfaceLanguage());
         const QString languageName = language::dialogLanguageName(code, m_systemLanguage.defaultLanguageId());
         if (!languageName.isEmpty())
-            ApplyLanguage(languageName);
-        placeAfter(oldver, lbl_ver1);
-        placeAfter(newver, lbl_ver2);
+            language::applyLanguageFile(this, m_folder, languageName);
+        placeAfter(m_currentVersion, m_currentCaption);
+        placeAfter(m_newestVersion, m_newestCaption);
     } catch (const core::Error& error) {
         // The dialog still works with its own captions.
         m_messages.showError(error.text());
     }
 }
 
-void UpdateDialog::TntFormClose()
+void UpdateDialog::abortDownload()
 {
-    IdHTTP1->abort();
+    m_download->abort();
 }
 
-void UpdateDialog::btn_nextClick()
+void UpdateDialog::startCheck()
 {
     if (!m_online.isOnline()) {
         m_messages.show(QStringLiteral("Please connect to the network first!"), QStringLiteral("info"),
@@ -156,19 +144,19 @@ void UpdateDialog::btn_nextClick()
         return;
     }
     // One check at a time: a second click would only abandon the first download.
-    btn_next->setEnabled(false);
-    IdHTTP1->get({update::updateServerUrl(m_folder, update::DialogPagePath), update::MaxPageBytes, 0});
+    m_checkButton->setEnabled(false);
+    m_download->get({update::updateServerUrl(m_folder, update::DialogPagePath), update::MaxPageBytes, 0});
 }
 
-void UpdateDialog::btn_update3Click()
+void UpdateDialog::cancel()
 {
     close();
 }
 
 void UpdateDialog::downloadFailed()
 {
-    IdHTTP1->abort();
-    btn_next->setEnabled(true);
+    m_download->abort();
+    m_checkButton->setEnabled(true);
     m_messages.show(QStringLiteral("Download update info file failed."), QStringLiteral("error"),
                     platform::MessageBoxes::Icon::Error, platform::MessageBoxes::Ok);
 }
@@ -183,22 +171,22 @@ void UpdateDialog::pageArrived(const QByteArray& body)
         return;
     }
     const QString latest = file.latestVersion();
-    for (QLabel* label : {lbl_ver1, lbl_ver2, oldver, newver})
+    for (QLabel* label : {m_currentCaption, m_newestCaption, m_currentVersion, m_newestVersion})
         label->show();
-    newver->setText(latest);
+    m_newestVersion->setText(latest);
     try {
         file.deleteVersionSection();
     } catch (const core::Error& error) {
         // Shown here rather than thrown through the network code to the application's boundary.
         m_messages.showError(error.text());
-        btn_next->setEnabled(true);
+        m_checkButton->setEnabled(true);
         return;
     }
 
-    if (update::isNewerVersion(latest, oldver->text())) {
+    if (update::isNewerVersion(latest, m_currentVersion->text())) {
         const QString question =
             QStringLiteral("Current version:%1 ,Newest version:%2\r\nDo you update from website now ?")
-                .arg(oldver->text(), latest);
+                .arg(m_currentVersion->text(), latest);
         if (m_messages.show(question, QStringLiteral("license"), platform::MessageBoxes::Icon::Question,
                             platform::MessageBoxes::Yes | platform::MessageBoxes::No)
             == platform::MessageBoxes::Yes) {
@@ -210,7 +198,7 @@ void UpdateDialog::pageArrived(const QByteArray& body)
     } else {
         m_messages.show(QStringLiteral("You are using a newest version."), QStringLiteral("Update"),
                         platform::MessageBoxes::Icon::Information, platform::MessageBoxes::Ok);
-        IdHTTP1->abort();
+        m_download->abort();
     }
     close();
 }

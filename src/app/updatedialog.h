@@ -31,18 +31,17 @@ public:
                 platform::MessageBoxes& messages, platform::UrlOpener& urls,
                 const platform::SystemLanguage& systemLanguage, QWidget* parent = nullptr);
 
-    /// Sets this dialog's captions from the language file `name`. Throws core::Error when it cannot
-    /// be read.
-    void ApplyLanguage(const QString& name);
-
-    /// Check: starts the download of the version page and returns; the answer arrives later.
-    void btn_nextClick();
-    /// Cancel.
-    void btn_update3Click();
+    /// Starts the download of the version page and returns; the answer arrives later (design:
+    /// btn_nextClick).
+    void startCheck();
+    /// Closes the dialog (design: btn_update3Click).
+    void cancel();
 
 private:
-    void TntFormCreate();
-    void TntFormClose();
+    /// Shows the current version and applies the interface language (design: TntFormCreate).
+    void showCurrentVersion();
+    /// Aborts a running download when the dialog closes (design: TntFormClose).
+    void abortDownload();
     void pageArrived(const QByteArray& body);
     void downloadFailed();
 
@@ -51,12 +50,12 @@ private:
     platform::MessageBoxes& m_messages;
     platform::UrlOpener& m_urls;
     const platform::SystemLanguage& m_systemLanguage;
-    platform::HttpClient* IdHTTP1 = nullptr;
-    QLabel* lbl_ver1 = nullptr;
-    QLabel* lbl_ver2 = nullptr;
-    QLabel* oldver = nullptr;
-    QLabel* newver = nullptr;
-    QToolButton* btn_next = nullptr;
+    platform::HttpClient* m_download = nullptr; ///< (design: IdHTTP1)
+    QLabel* m_currentCaption = nullptr;         ///< (design: lbl_ver1)
+    QLabel* m_newestCaption = nullptr;          ///< (design: lbl_ver2)
+    QLabel* m_currentVersion = nullptr;         ///< (design: oldver)
+    QLabel* m_newestVersion = nullptr;          ///< (design: newver)
+    QToolButton* m_checkButton = nullptr;       ///< (design: btn_next)
 };
 
 } // namespace app

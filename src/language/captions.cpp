@@ -30,4 +30,9 @@ void applyCaptions(QWidget* window, const LanguageFile& file)
     }
 }
 
+void applyLanguageFile(QWidget* window, const core::ProgramFolder& folder, const QString& name)
+{
+    applyCaptions(window, LanguageFile::load(folder, name));
+}
+
 } // namespace language

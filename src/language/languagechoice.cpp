@@ -101,22 +101,26 @@ QString dialogLanguageName(int code, int systemLanguageId)
     return name == u"english" ? QStringLiteral("English") : name;
 }
 
-int optionsTitleEntry(int code, int systemLanguageId)
+QString optionsTitle(int code, int systemLanguageId)
 {
+    // The titles the design kept in a hidden list of the dialog (TntListBox2).
+    const QString simplified = QStringLiteral("设置");
+    const QString traditional = QStringLiteral("設置");
+    const QString english = QStringLiteral("Option");
     switch (code) {
     case 0:
         if (systemLanguageId == TraditionalChinese)
-            return 1;
-        return systemLanguageId == SimplifiedChinese || systemLanguageId == Japanese ? 0 : 2;
+            return traditional;
+        return systemLanguageId == SimplifiedChinese || systemLanguageId == Japanese ? simplified : english;
     case 1:
     case 3:
-        return 2;
+        return english;
     case 2:
-        return 0;
+        return simplified;
     case 4:
-        return 1;
+        return traditional;
     default:
-        return -1;
+        return {};
     }
 }
 

@@ -43,9 +43,9 @@ Operation operationForCode(int code, int systemLanguageId);
 /// Japanese system (1041) gives Japanese for "0". Returns an empty name for an unknown number.
 QString dialogLanguageName(int code, int systemLanguageId);
 
-/// The options dialog's title entry for a code (0 "设置", 1 "設置", 2 "Option"), or -1 to keep the
+/// The options dialog's title for a code ("设置", "設置" or "Option"), or empty to keep the
 /// design-time title.
-int optionsTitleEntry(int code, int systemLanguageId);
+QString optionsTitle(int code, int systemLanguageId);
 
 /// The quit question's text, chosen by the system language rather than the interface language.
 QString quitQuestion(int systemLanguageId);

@@ -1,6 +1,7 @@
 #include "flashlesson.h"
 
 #include "content/serveraddress.h"
+#include "content/settings.h"
 #include "platform/animationview.h"
 #include "platform/httpclient.h"
 #include "platform/httpclients.h"
@@ -103,7 +104,7 @@ void FlashLesson::buttonClick()
     m_fetching = true;
     m_closedWhileFetching = false;
     m_fetchedPath = path;
-    const QUrl url = content::serverUrl(content::serverAddress(m_folder), u"/pinyinflash/" + name + u".swf");
+    const QUrl url = content::serverUrl(content::Settings(m_folder).serverUrl(), u"/pinyinflash/" + name + u".swf");
     http().get({url, largestLesson, stallTimeoutMs});
 }
 

@@ -1,7 +1,7 @@
 #include "startupcheck.h"
 
 #include "core/error.h"
-#include "core/inifile.h"
+#include "content/settings.h"
 #include "platform/httpclient.h"
 #include "platform/httpclients.h"
 #include "platform/messageboxes.h"
@@ -34,8 +34,7 @@ void StartupUpdateCheck::start(const QString& installedVersion, std::function<vo
 {
     m_installed = installedVersion;
     m_closeSplash = std::move(closeSplash);
-    const core::IniFile options(m_folder.path(u"option.ini"));
-    if (options.read(QStringLiteral("start"), QStringLiteral("update"), QStringLiteral("0")) == u"0") {
+    if (!content::Settings(m_folder).checkUpdatesAtStart()) {
         QTimer::singleShot(0, this, &StartupUpdateCheck::ended);
         return;
     }

@@ -1,6 +1,7 @@
 #include "versioncheck.h"
 
 #include "content/serveraddress.h"
+#include "content/settings.h"
 #include "core/error.h"
 #include "core/inifile.h"
 
@@ -19,7 +20,7 @@ const QString versionSection = QStringLiteral("Version");
 
 QUrl updateServerUrl(const core::ProgramFolder& folder, const char16_t* path)
 {
-    return content::serverUrl(content::serverAddress(folder), QString::fromUtf16(path));
+    return content::serverUrl(content::Settings(folder).serverUrl(), QString::fromUtf16(path));
 }
 
 bool isNewerVersion(const QString& latest, const QString& installed)

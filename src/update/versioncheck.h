@@ -10,7 +10,7 @@ class QUrl;
 
 namespace update {
 
-/// The update server's pages, on the web site of content::serverAddress().
+/// The update server's pages, on the web site of content::Settings::serverUrl().
 inline constexpr char16_t StartupPagePath[] = u"/zsb/update.htm"; ///< version page of the start-up check
 inline constexpr char16_t StartupDownloadPath[] = u"/fullverupdate"; ///< offered by the start-up check
 inline constexpr char16_t DialogPagePath[] = u"/sybupdate/update.htm"; ///< version page of the update dialog

@@ -4,9 +4,9 @@
 //   pelorin-data unscramble --key general|hsk [--option-ini FILE] IN OUT
 
 #include "content/datakeys.h"
+#include "content/settings.h"
 #include "content/scrambledfilestream.h"
 #include "core/error.h"
-#include "core/inifile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -68,7 +68,7 @@ int run(const QStringList& arguments)
 
     try {
         const content::DataKeys keys = parser.isSet(iniOption)
-            ? content::DataKeys::fromSettings(core::IniFile(parser.value(iniOption)))
+            ? content::Settings(parser.value(iniOption)).dataKeys()
             : content::DataKeys::builtIn();
         const QByteArray& key = keyName == u"hsk" ? keys.hsk : keys.general;
         if (key.isEmpty())
