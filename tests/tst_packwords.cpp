@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "dictionarytext.h"
 #include "hskwords.h"
+#include "numberwords.h"
 #include "pinyinmarks.h"
 #include "wordfrequency.h"
 

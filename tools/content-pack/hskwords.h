@@ -34,8 +34,4 @@ QList<HskEntry> hskEntries(const QByteArray& hsk20Json, const QString& hsk30Csv,
 /// the level without it too. Throws core::Error when a column is missing.
 QHash<QString, int> hsk30Levels(const QString& hsk30Csv);
 
-/// Returns `text` with every number written in ASCII digits spelled out in English words
-/// ("24 hours" gives "twenty-four hours", "1st" gives "first").
-QString spellOutNumbers(const QString& text);
-
 } // namespace pack

@@ -178,59 +178,31 @@ pack::AuthoredOutput authoredContent(const QCommandLineParser& parser, const pac
     return output;
 }
 
-int build(const QCommandLineParser& parser)
+// The characters of the pack: the 3500 common ones with their records, and the pinyin table of the
+// conversion page, which holds the whole general standard table.
+struct Characters {
+    QList<pack::CharacterRecord> common;
+    QList<pack::CharacterRecord> converted;
+};
+
+Characters chooseCharacters(const pack::Unihan& unihan, const pack::ReadingChooser& readings,
+                            const pack::ComponentChooser& components, const QList<pack::CedictEntry>& cedict)
 {
-    const auto value = [&](const char* name) { return requiredValue(parser, name); };
-    const QString dataDir = value("out");
-    const QString workDir = value("work");
-    const QDir reviewed(value("reviewed"));
-    const QDir unihanDir(value("unihan"));
-    const content::DataKeys keys = content::DataKeys::builtIn();
-
-    Progress progress(10);
-    progress.step(QStringLiteral("Reading the Unicode Han database"));
-    QStringList unihanFiles;
-    for (const char* name : {"Unihan_OtherMappings", "Unihan_Readings", "Unihan_IRGSources"})
-        unihanFiles << unihanDir.filePath(QString::fromLatin1(name) + u".txt.bz2");
-    const pack::Unihan unihan = pack::Unihan::read(unihanFiles);
-
-    progress.step(QStringLiteral("Reading the dictionary and the word frequencies"));
-    const QList<pack::CedictEntry> cedict = pack::parseCedict(pack::readSourceText(value("cedict")));
-    const pack::WordFrequency frequency = pack::WordFrequency::parse(pack::readSourceText(value("word-frequency")));
-
-    progress.step(QStringLiteral("Choosing readings, radicals and structures"));
-    const pack::ReadingChooser readings(
-        unihan, pack::parseReadingExceptions(pack::readSourceText(reviewed.filePath(QStringLiteral("readings.txt")))));
-    const pack::ComponentChooser components(
-        unihan, pack::readSourceText(value("decomposition")),
-        pack::parseComponentExceptions(pack::readSourceText(reviewed.filePath(QStringLiteral("components.txt")))));
-    const QHash<QString, QString> english = englishOfCharacters(cedict);
     const QStringList common = unihan.generalStandard(3500);
-    const QList<pack::CharacterRecord> records =
-        pack::characterRecords(common, unihan, readings, components, english);
-    // The pinyin table serves the conversion page too: it holds the whole general standard table.
-    QList<pack::CharacterRecord> converted = records;
+    Characters characters;
+    characters.common = pack::characterRecords(common, unihan, readings, components, englishOfCharacters(cedict));
+    characters.converted = characters.common;
     for (const QString& character : unihan.generalStandard(8105).mid(common.size())) {
         const pack::Readings r = readings.of(character);
         if (!r.main.isEmpty())
-            converted << pack::CharacterRecord{.character = character, .readings = r};
+            characters.converted << pack::CharacterRecord{.character = character, .readings = r};
     }
+    return characters;
+}
 
-    progress.step(QStringLiteral("Choosing the HSK words"));
-    const QString hsk30 = pack::readSourceText(value("hsk30"));
-    const QList<pack::HskEntry> hsk = pack::hskEntries(pack::readSourceBytes(value("hsk20")), hsk30,
-                                                       pack::readSourceText(value("hsk20-levels")));
-    QStringList hskWords;
-    for (const pack::HskEntry& entry : hsk)
-        hskWords << entry.word;
-
-    progress.step(QStringLiteral("Ranking the words of each character"));
-    const pack::CharacterWords words(cedict, frequency, hskWords);
-
-    progress.step(QStringLiteral("Ordering the dictionary"));
-    const QStringList dictionary = pack::dictionaryLines(cedict, frequency);
-
-    progress.step(QStringLiteral("Planning the writing lessons"));
+pack::WritingLessonPlan planWritingLessons(const QList<pack::CharacterRecord>& records,
+                                           const pack::WordFrequency& frequency)
+{
     QList<pack::NamedCharacter> byFrequency;
     QHash<QString, QString> soundNames;
     for (const pack::CharacterRecord& record : records) {
@@ -244,16 +216,19 @@ int build(const QCommandLineParser& parser)
     for (const QChar character : firstWritingLesson)
         first << pack::NamedCharacter{QString(character), soundNames.value(QString(character))};
     // The page plays zhong1_1.swf on entry, as the animation of 中: no other character takes that file.
-    const pack::WritingLessonPlan lessons =
-        pack::planWritingLessons(first, byFrequency, 10, {{1, QStringLiteral("zhong1")}});
+    return pack::planWritingLessons(first, byFrequency, 10, {{1, QStringLiteral("zhong1")}});
+}
 
-    progress.step(QStringLiteral("Collecting the syllables"));
-    const QList<pack::CardCategory> cards = pack::parseCardSource(pack::readSourceText(value("cards")));
+// Every syllable to record: the readings of the table, the other tones of known syllables that the
+// dictionary's words use, and the syllables of the HSK words and cards, which must all have a name.
+pack::SyllableSet collectSyllables(const QList<pack::CharacterRecord>& converted,
+                                   const QList<pack::CedictEntry>& cedict, const QList<pack::HskEntry>& hsk,
+                                   const QList<pack::CardCategory>& cards)
+{
     pack::SyllableSet syllables;
     for (const pack::CharacterRecord& record : converted)
         for (const QString& reading : record.readings.all)
             syllables.addMarked(reading);
-    // Neutral and other tones of known syllables that the dictionary's words use.
     const QSet<QString> spellings = syllables.spellings();
     for (const pack::CedictEntry& entry : cedict)
         for (const QString& syllable : entry.pinyin.split(u' ', Qt::SkipEmptyParts)) {
@@ -270,56 +245,138 @@ int build(const QCommandLineParser& parser)
     if (!unnamed.isEmpty())
         throw core::Error(QStringLiteral("These syllables of the HSK words or cards have no recording name: %1")
                               .arg(unnamed.join(u' ')));
+    return syllables;
+}
 
-    progress.step(QStringLiteral("Checking the lessons and dialogues"));
-    const pack::AuthoredOutput authored =
-        authoredContent(parser, readings, cedict, syllables, records, pack::hsk30Levels(hsk30));
+// What the build writes, gathered by the steps before.
+struct PackContents {
+    Characters characters;
+    pack::CharacterWords words;
+    QStringList dictionary;
+    QList<pack::HskEntry> hsk;
+    pack::WritingLessonPlan lessons;
+    QList<pack::CardCategory> cards;
+    pack::SyllableSet syllables;
+    pack::AuthoredOutput authored;
+};
 
-    progress.step(QStringLiteral("Writing the data texts"));
+void writeDataTree(const QDir& data, const PackContents& pack)
+{
+    const content::DataKeys keys = content::DataKeys::builtIn();
     // UTF-16 with its mark: the program reads it straight into its texts, the quickest load at start.
     const auto scrambled = [](const QString& text, const QByteArray& key) {
         QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
         return content::scramble(utf16.encode(text), key);
     };
-    const QDir data(dataDir);
-    writeFile(data.filePath(QStringLiteral("py/py.txt")), scrambled(pack::pinyinText(converted), keys.general));
+    const QList<pack::CharacterRecord>& records = pack.characters.common;
+    writeFile(data.filePath(QStringLiteral("py/py.txt")),
+              scrambled(pack::pinyinText(pack.characters.converted), keys.general));
     writeFile(data.filePath(QStringLiteral("py/ws.txt")), scrambled(pack::soundNameText(records), keys.general));
-    writeFile(data.filePath(QStringLiteral("py/hzjm.txt")), scrambled(pack::detailsText(records, words), keys.general));
+    writeFile(data.filePath(QStringLiteral("py/hzjm.txt")),
+              scrambled(pack::detailsText(records, pack.words), keys.general));
     writeFile(data.filePath(QStringLiteral("py/dyjm.txt")), scrambled(pack::readingsText(records), keys.general));
-    writeFile(data.filePath(QStringLiteral("zy/dictjm.txt")), scrambled(pack::dictionaryText(dictionary), keys.general));
-    writeFile(data.filePath(QStringLiteral("hsk/cs.txt")), scrambled(pack::hskText(hsk), keys.hsk));
+    writeFile(data.filePath(QStringLiteral("zy/dictjm.txt")),
+              scrambled(pack::dictionaryText(pack.dictionary), keys.general));
+    writeFile(data.filePath(QStringLiteral("hsk/cs.txt")), scrambled(pack::hskText(pack.hsk), keys.hsk));
     writeFile(data.filePath(QStringLiteral("xxnr/3500.txt")), pack::characterListText(records).toUtf8());
-    writeFile(data.filePath(QStringLiteral("swf/xxhz.txt")), pack::writingLessonsText(lessons.lessons).toUtf8());
+    writeFile(data.filePath(QStringLiteral("swf/xxhz.txt")), pack::writingLessonsText(pack.lessons.lessons).toUtf8());
     QStringList categoryNames;
-    for (const pack::CardCategory& category : cards) {
+    for (const pack::CardCategory& category : pack.cards) {
         categoryNames << category.name;
         QString list;
         for (const pack::Card& card : category.cards)
             list += card.line + QStringLiteral("\r\n");
         writeFile(data.filePath(QStringLiteral("picture/%1/%1-list.txt").arg(category.name)), list.toUtf8());
     }
-    writeFile(data.filePath(QStringLiteral("picture/card_list.txt")), (categoryNames.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    const QDir work(workDir);
-    writeFile(work.filePath(QStringLiteral("ws.txt")), pack::soundNameText(records).toUtf8());
-    writeFile(work.filePath(QStringLiteral("syllables.tsv")), syllables.recordingList().toUtf8());
-    for (const pack::AuthoredOutput::File& file : authored.files)
+    writeFile(data.filePath(QStringLiteral("picture/card_list.txt")),
+              (categoryNames.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    for (const pack::AuthoredOutput::File& file : pack.authored.files)
         writeFile(data.filePath(file.path), file.text.toUtf8());
-    writeFile(work.filePath(QStringLiteral("authored.tsv")), authored.recordingList().toUtf8());
-    writeFile(work.filePath(QStringLiteral("lesson-animations.txt")), authored.animationList().toUtf8());
-    progress.finish();
+}
 
-    out() << "characters " << records.size() << ", pinyin table " << converted.size() << ", HSK words " << hsk.size()
-          << ", dictionary lines " << dictionary.size() << ", syllables " << syllables.names().size()
-          << ", writing lessons " << lessons.lessons.join(QString()).size() << " characters\n";
-    if (!lessons.left.isEmpty())
-        out() << lessons.left.size() << " characters share their sound name with a character of every writing lesson "
-              << "and have no animation: " << lessons.left.join(QString()) << "\n";
+// The lists the later build steps read: sound names for the animations, syllables and authored
+// texts to record, the lesson animations to draw.
+void writeWorkFiles(const QDir& work, const PackContents& pack)
+{
+    writeFile(work.filePath(QStringLiteral("ws.txt")), pack::soundNameText(pack.characters.common).toUtf8());
+    writeFile(work.filePath(QStringLiteral("syllables.tsv")), pack.syllables.recordingList().toUtf8());
+    writeFile(work.filePath(QStringLiteral("authored.tsv")), pack.authored.recordingList().toUtf8());
+    writeFile(work.filePath(QStringLiteral("lesson-animations.txt")), pack.authored.animationList().toUtf8());
+}
+
+void printSummary(const PackContents& pack)
+{
+    out() << "characters " << pack.characters.common.size() << ", pinyin table " << pack.characters.converted.size()
+          << ", HSK words " << pack.hsk.size() << ", dictionary lines " << pack.dictionary.size() << ", syllables "
+          << pack.syllables.names().size() << ", writing lessons " << pack.lessons.lessons.join(QString()).size()
+          << " characters\n";
+    if (!pack.lessons.left.isEmpty())
+        out() << pack.lessons.left.size() << " characters share their sound name with a character of every writing "
+              << "lesson and have no animation: " << pack.lessons.left.join(QString()) << "\n";
     out() << "The HSK 3.0 level of each lesson's new words (7 for 7-9), on average:\n";
-    for (const QString& line : authored.grading)
+    for (const QString& line : pack.authored.grading)
         out() << "  " << line << "\n";
-    for (const QString& repeat : authored.repeats)
+    for (const QString& repeat : pack.authored.repeats)
         out() << "warning: " << repeat << "\n";
-    out() << "new words repeated from earlier lessons: " << authored.repeats.size() << "\n";
+    out() << "new words repeated from earlier lessons: " << pack.authored.repeats.size() << "\n";
+}
+
+int build(const QCommandLineParser& parser)
+{
+    const auto value = [&](const char* name) { return requiredValue(parser, name); };
+    const QDir reviewed(value("reviewed"));
+
+    Progress progress(10);
+    progress.step(QStringLiteral("Reading the Unicode Han database"));
+    QStringList unihanFiles;
+    for (const char* name : {"Unihan_OtherMappings", "Unihan_Readings", "Unihan_IRGSources"})
+        unihanFiles << QDir(value("unihan")).filePath(QString::fromLatin1(name) + u".txt.bz2");
+    const pack::Unihan unihan = pack::Unihan::read(unihanFiles);
+
+    progress.step(QStringLiteral("Reading the dictionary and the word frequencies"));
+    const QList<pack::CedictEntry> cedict = pack::parseCedict(pack::readSourceText(value("cedict")));
+    const pack::WordFrequency frequency = pack::WordFrequency::parse(pack::readSourceText(value("word-frequency")));
+
+    progress.step(QStringLiteral("Choosing readings, radicals and structures"));
+    const pack::ReadingChooser readings(
+        unihan, pack::parseReadingExceptions(pack::readSourceText(reviewed.filePath(QStringLiteral("readings.txt")))));
+    const pack::ComponentChooser components(
+        unihan, pack::readSourceText(value("decomposition")),
+        pack::parseComponentExceptions(pack::readSourceText(reviewed.filePath(QStringLiteral("components.txt")))));
+    Characters characters = chooseCharacters(unihan, readings, components, cedict);
+
+    progress.step(QStringLiteral("Choosing the HSK words"));
+    const QString hsk30 = pack::readSourceText(value("hsk30"));
+    QList<pack::HskEntry> hsk = pack::hskEntries(pack::readSourceBytes(value("hsk20")), hsk30,
+                                                 pack::readSourceText(value("hsk20-levels")));
+    QStringList hskWords;
+    for (const pack::HskEntry& entry : hsk)
+        hskWords << entry.word;
+
+    progress.step(QStringLiteral("Ranking the words of each character"));
+    pack::CharacterWords words(cedict, frequency, hskWords);
+
+    progress.step(QStringLiteral("Ordering the dictionary"));
+    QStringList dictionary = pack::dictionaryLines(cedict, frequency);
+
+    progress.step(QStringLiteral("Planning the writing lessons"));
+    pack::WritingLessonPlan lessons = planWritingLessons(characters.common, frequency);
+
+    progress.step(QStringLiteral("Collecting the syllables"));
+    QList<pack::CardCategory> cards = pack::parseCardSource(pack::readSourceText(value("cards")));
+    pack::SyllableSet syllables = collectSyllables(characters.converted, cedict, hsk, cards);
+
+    progress.step(QStringLiteral("Checking the lessons and dialogues"));
+    pack::AuthoredOutput authored =
+        authoredContent(parser, readings, cedict, syllables, characters.common, pack::hsk30Levels(hsk30));
+
+    progress.step(QStringLiteral("Writing the data texts"));
+    const PackContents contents{std::move(characters), std::move(words), std::move(dictionary), std::move(hsk),
+                                std::move(lessons),    std::move(cards), std::move(syllables),  std::move(authored)};
+    writeDataTree(QDir(value("out")), contents);
+    writeWorkFiles(QDir(value("work")), contents);
+    progress.finish();
+    printSummary(contents);
     return 0;
 }
 
