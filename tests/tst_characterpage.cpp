@@ -50,7 +50,7 @@ private slots:
 
     void aStepFillsEveryField()
     {
-        m_study->dzxx_nextClick();
+        m_study->showNext();
         QCOMPARE(label("lbl_hz"), QStringLiteral("长"));
         QCOMPARE(label("lbl_py"), QStringLiteral("cháng"));
         QCOMPARE((QStringList{field("xx_py"), field("xx_bs"), field("xx_bh"), field("xx_jg"), field("xx_yy")}),
@@ -114,26 +114,35 @@ private slots:
         QCOMPARE(button("dzxx_next")->isEnabled(), nextEnabled);
     }
 
+    void buttonsStep()
+    {
+        button("dzxx_next")->click();
+        button("dzxx_next")->click();
+        button("dzxx_pre")->click();
+        QCOMPARE(m_study->position(), 3);
+        QCOMPARE(label("lbl_hz"), QStringLiteral("长"));
+    }
+
     void showPinyinHidesOnlyTheLabel()
     {
         auto* tick = m_page->findChild<QCheckBox*>("check_dzxx1");
         auto* pinyin = m_page->findChild<QLabel*>("lbl_py");
         tick->setChecked(false);
-        m_study->check_dzxx1Click();
+        m_study->updatePinyinVisibility();
         QVERIFY(pinyin->isHidden());
-        m_study->dzxx_nextClick();
+        m_study->showNext();
         QVERIFY(pinyin->isHidden()); // a step keeps the choice
         QCOMPARE(field("xx_py"), QStringLiteral("cháng zhǎng"));
         QCOMPARE(pinyin->text(), QStringLiteral("cháng"));
         tick->setChecked(true);
-        m_study->check_dzxx1Click();
+        m_study->updatePinyinVisibility();
         QVERIFY(pinyin->isVisibleTo(m_page.get()));
     }
 
     void bookmarkRoundTrip()
     {
         step("nn");
-        m_study->button_dzxx1Click();
+        m_study->saveBookmark();
         QFile ini(m_dir->filePath("option.ini"));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromLatin1(ini.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
@@ -142,7 +151,7 @@ private slots:
         // A new session on the same folder reopens the saved character.
         QWidget page;
         characters::CharacterPage reopened(&page, m_texts, core::ProgramFolder(m_dir->path()), m_player);
-        reopened.button_dzxx2Click();
+        reopened.openBookmark();
         QCOMPARE(reopened.position(), 5);
         QCOMPARE(page.findChild<QLabel*>("lbl_hz")->text(), QStringLiteral("好"));
     }
@@ -169,7 +178,7 @@ private slots:
         if (!ini.isEmpty())
             fixtures::writeFile(m_dir->path(), "option.ini", ini.toLatin1());
         step("n"); // the bookmark does not depend on what was shown
-        m_study->button_dzxx2Click();
+        m_study->openBookmark();
         QCOMPARE(label("lbl_hz"), shown);
         QCOMPARE(button("dzxx_next")->isEnabled(), nextEnabled);
         QVERIFY(button("dzxx_pre")->isEnabled());
@@ -187,7 +196,7 @@ private slots:
         QFETCH(QString, value);
         fixtures::writeFile(m_dir->path(), "option.ini", QString(u"[dzxx]\r\nwz=" + value + u"\r\n").toLatin1());
         step("n");
-        QVERIFY_THROWS_EXCEPTION(core::Error, m_study->button_dzxx2Click());
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_study->openBookmark());
         QCOMPARE(m_study->position(), 3);
         QCOMPARE(label("lbl_hz"), QStringLiteral("长"));
     }
@@ -195,32 +204,32 @@ private slots:
     void bookmarkThatCannotBeWritten()
     {
         QVERIFY(QDir(m_dir->path()).mkdir("option.ini")); // a folder in the file's place
-        QVERIFY_THROWS_EXCEPTION(core::Error, m_study->button_dzxx1Click());
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_study->saveBookmark());
     }
 
     void automaticStudyStopsAtTheLastCharacter()
     {
         auto* timer = m_study->findChild<QTimer*>("Timer4");
         auto* manual = m_page->findChild<QRadioButton*>("radio_dzxx3");
+        auto* automatic = m_page->findChild<QRadioButton*>("radio_dzxx4");
         QVERIFY(!timer->isActive());
-        m_page->findChild<QRadioButton*>("radio_dzxx4")->setChecked(true);
-        m_study->radio_dzxx4Click();
+        automatic->click();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 2000);
-        m_study->Timer4Timer();
-        m_study->Timer4Timer();
+        tick(timer);
+        tick(timer);
         QCOMPARE(label("lbl_hz"), QStringLiteral("好"));
         QVERIFY(timer->isActive());
         QVERIFY(!manual->isChecked());
-        m_study->Timer4Timer();
+        tick(timer);
         QCOMPARE(label("lbl_hz"), QStringLiteral("人"));
         QVERIFY(!timer->isActive());
         QVERIFY(manual->isChecked());
         QCOMPARE(m_player.opened(), sounds({"chang2", "hao3", "ren2"}));
 
-        m_study->radio_dzxx4Click();
-        manual->setChecked(true);
-        m_study->radio_dzxx3Click();
+        automatic->click();
+        QVERIFY(timer->isActive());
+        manual->click();
         QVERIFY(!timer->isActive());
     }
 
@@ -232,10 +241,10 @@ private slots:
         for (int i = 0; i < 40; ++i) {
             m_player.calls.clear();
             if (i % 3 == 2) {
-                m_study->dzxx_preClick();
+                m_study->showPrevious();
                 QCOMPARE(button("dzxx_pre")->isEnabled(), m_study->position() > 2);
             } else {
-                m_study->dzxx_nextClick();
+                m_study->showNext();
                 QVERIFY(button("dzxx_next")->isEnabled()); // a random next step never reaches the last
             }
             const qsizetype k = list.indexOf(label("lbl_hz"));
@@ -245,10 +254,12 @@ private slots:
     }
 
 private:
+    // One timeout of the step timer, as its two seconds would give.
+    static void tick(QTimer* timer) { QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); }
     void step(const QString& moves)
     {
         for (QChar move : moves)
-            move == u'n' ? m_study->dzxx_nextClick() : m_study->dzxx_preClick();
+            move == u'n' ? m_study->showNext() : m_study->showPrevious();
     }
     QString label(const char* name) { return m_page->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
     QString field(const char* name) { return m_page->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }

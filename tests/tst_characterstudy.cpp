@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using characters::CharacterSteps;
+using characters::HskSteps;
 
 namespace {
 
@@ -118,6 +119,46 @@ private slots:
     {
         const CharacterSteps steps(QString(7000, u'x'));
         QCOMPARE(steps.next(steps.positionOfBookmark(0), false), 1);
+    }
+
+    void hskSteps_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<int>("drawn"); // what the draw answers when asked
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("atEnd");
+        QTest::addColumn<QList<int>>("bounds"); // what the draw was asked for
+        const QList<int> none;
+        const QList<int> all{1032};
+        QTest::newRow("the first next") << 0 << +1 << false << 0 << 1 << false << none;
+        QTest::newRow("next in order") << 5 << +1 << false << 0 << 6 << false << none;
+        QTest::newRow("previous in order") << 5 << -1 << false << 0 << 4 << false << none;
+        QTest::newRow("next onto the last word") << 1032 << +1 << false << 0 << 1033 << false << none;
+        QTest::newRow("next at the last word") << 1033 << +1 << false << 0 << 1033 << true << none;
+        QTest::newRow("previous at the first word") << 1 << -1 << false << 0 << 1 << true << none;
+        QTest::newRow("previous from the last word") << 1033 << -1 << false << 0 << 1032 << false << none;
+        QTest::newRow("random: the first word") << 7 << +1 << true << 0 << 1 << false << all;
+        QTest::newRow("random: the last word") << 7 << -1 << true << 1032 << 1033 << false << all;
+        // At random no end stops the step, whichever way it goes.
+        QTest::newRow("random previous at the first word") << 1 << -1 << true << 499 << 500 << false << all;
+        QTest::newRow("random next at the last word") << 1033 << +1 << true << 9 << 10 << false << all;
+    }
+    void hskSteps()
+    {
+        QFETCH(int, position);
+        QFETCH(int, delta);
+        QFETCH(bool, random);
+        QFETCH(int, drawn);
+        QFETCH(int, shown);
+        QFETCH(bool, atEnd);
+        QFETCH(QList<int>, bounds);
+        Script draw{{drawn}};
+        const HskSteps::Step step = HskSteps().step(position, delta, random, std::ref(draw));
+        QCOMPARE(step.position, shown);
+        QCOMPARE(step.atEnd, atEnd);
+        QCOMPARE(draw.bounds, bounds);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "characters/hskpage.h"
 #include "core/error.h"
+#include "language/languagechoice.h"
 #include "pinyin/pinyinspeaker.h"
 #include "support/fakemediaplayer.h"
 
@@ -11,6 +12,10 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(language::Operation)
+
+using language::Operation;
 
 namespace {
 
@@ -45,7 +50,7 @@ private slots:
 
     void firstNextShowsWordOne()
     {
-        m_hsk->hsk_nextClick();
+        m_hsk->showNext();
         QCOMPARE(m_hsk->position(), 1);
         QCOMPARE((QStringList{line("hsk_xh"), text("hsk_nr"), line("hsk_py"), line("hsk_cx"), text("hsk_english")}),
                  (QStringList{"1", "爱", "ài", "动(v.)", "love; like"}));
@@ -74,9 +79,9 @@ private slots:
         for (const QString& stem : missing)
             m_player.missing << sound(stem);
         for (int n = 1; n < word; ++n)
-            m_hsk->hsk_nextClick();
+            m_hsk->showNext();
         m_player.calls.clear();
-        m_hsk->hsk_nextClick(); // never throws
+        m_hsk->showNext(); // never throws
         QCOMPARE(line("hsk_xh"), QString::number(word));
         QCOMPARE(m_player.opened(), played.isEmpty() ? QStringList{} : QStringList{sound(played)});
         QCOMPARE(m_speaker->PendingPinyin(), pending);
@@ -90,12 +95,12 @@ private slots:
 
     void readAloudUntickedPlaysNothing()
     {
-        m_hsk->hsk_nextClick();
-        m_hsk->hsk_nextClick();
+        m_hsk->showNext();
+        m_hsk->showNext();
         QCOMPARE(m_speaker->PendingPinyin(), QStringLiteral("xí"));
         m_page->findChild<QCheckBox*>("check_hsk1")->setChecked(false);
         m_player.calls.clear();
-        m_hsk->hsk_nextClick();
+        m_hsk->showNext();
         QCOMPARE(text("hsk_nr"), QStringLiteral("好看"));
         QVERIFY(m_player.calls.isEmpty());
         QVERIFY(m_speaker->PendingPinyin().isEmpty()); // nothing of the earlier word is heard later
@@ -104,47 +109,57 @@ private slots:
     void previousReportsAMissingRecording()
     {
         for (int n = 1; n <= 4; ++n)
-            m_hsk->hsk_nextClick();
+            m_hsk->showNext();
         m_player.missing << sound("hao3");
         m_player.calls.clear();
-        QVERIFY_THROWS_EXCEPTION(core::Error, m_hsk->hsk_preClick());
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_hsk->showPrevious());
         QCOMPARE(m_hsk->position(), 3);
         QCOMPARE(text("hsk_nr"), QStringLiteral("好看")); // shown before the failure
         QVERIFY(m_player.opened().isEmpty()); // no shorter tail is tried
         QVERIFY(m_speaker->PendingPinyin().isEmpty());
 
-        m_hsk->hsk_preClick();
+        m_hsk->showPrevious();
         QCOMPARE(m_player.opened(), QStringList{sound("xue2")});
         QCOMPARE(m_speaker->PendingPinyin(), QStringLiteral("xí"));
     }
 
     void firstWordEnd()
     {
-        m_hsk->hsk_nextClick();
-        m_hsk->hsk_preClick();
+        m_hsk->showNext();
+        m_hsk->showPrevious();
         QCOMPARE(m_hsk->position(), 1);
         QCOMPARE(line("hsk_xh"), QStringLiteral("1"));
         QCOMPARE(text("hsk_nr"), QStringLiteral("爱"));
         QVERIFY(!button("hsk_pre")->isEnabled());
         QVERIFY(button("hsk_next")->isEnabled());
-        m_hsk->hsk_nextClick();
+        m_hsk->showNext();
         QCOMPARE(line("hsk_xh"), QStringLiteral("2"));
         QVERIFY(button("hsk_pre")->isEnabled());
+    }
+
+    void buttonsStep()
+    {
+        m_page->findChild<QCheckBox*>("check_hsk1")->setChecked(false);
+        button("hsk_next")->click();
+        button("hsk_next")->click();
+        button("hsk_pre")->click();
+        QCOMPARE(m_hsk->position(), 1);
+        QCOMPARE(text("hsk_nr"), QStringLiteral("爱"));
     }
 
     void lastWordEnd()
     {
         m_page->findChild<QCheckBox*>("check_hsk1")->setChecked(false);
         for (int n = 1; n <= 1033; ++n)
-            m_hsk->hsk_nextClick();
+            m_hsk->showNext();
         QCOMPARE(line("hsk_xh"), QStringLiteral("1033"));
         QVERIFY(button("hsk_next")->isEnabled()); // disabled only when pressed at the end
-        m_hsk->hsk_nextClick();
+        m_hsk->showNext();
         QCOMPARE(m_hsk->position(), 1033);
         QCOMPARE(line("hsk_xh"), QStringLiteral("1033"));
         QCOMPARE(text("hsk_nr"), QStringLiteral("词"));
         QVERIFY(!button("hsk_next")->isEnabled());
-        m_hsk->hsk_preClick();
+        m_hsk->showPrevious();
         QCOMPARE(line("hsk_xh"), QStringLiteral("1032"));
         QVERIFY(button("hsk_next")->isEnabled());
     }
@@ -155,31 +170,29 @@ private slots:
         auto* inOrder = m_page->findChild<QRadioButton*>("radio_hsk1");
         m_page->findChild<QRadioButton*>("radio_hsk2")->setChecked(true);
         for (int i = 0; i < 20; ++i) {
-            i % 2 ? m_hsk->hsk_preClick() : m_hsk->hsk_nextClick();
+            i % 2 ? m_hsk->showPrevious() : m_hsk->showNext();
             QVERIFY(m_hsk->position() >= 1 && m_hsk->position() <= 1033);
             QCOMPARE(line("hsk_xh"), QString::number(m_hsk->position()));
         }
         const QString shown = line("hsk_xh");
-        inOrder->setChecked(true);
-        m_hsk->radio_hsk1Click();
+        inOrder->click();
         QCOMPARE(m_hsk->position(), 1);
         QCOMPARE(line("hsk_xh"), shown); // nothing shown until the next step
-        m_hsk->hsk_nextClick();
+        m_hsk->showNext();
         QCOMPARE(line("hsk_xh"), QStringLiteral("2"));
     }
 
     void automaticStepWaitsForPendingSyllables()
     {
         auto* timer = m_hsk->findChild<QTimer*>("Timer5");
-        m_page->findChild<QRadioButton*>("radio_hsk4")->setChecked(true);
-        m_hsk->radio_hsk4Click();
+        m_page->findChild<QRadioButton*>("radio_hsk4")->click();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 2000);
-        m_hsk->Timer5Timer();
-        m_hsk->Timer5Timer(); // 爱 leaves nothing pending
+        tick(timer);
+        tick(timer); // 爱 leaves nothing pending
         QCOMPARE(text("hsk_nr"), QStringLiteral("学习"));
         m_player.calls.clear();
-        m_hsk->Timer5Timer(); // xí still to come
+        tick(timer); // xí still to come
         QCOMPARE(text("hsk_nr"), QStringLiteral("学习"));
         QVERIFY(m_player.calls.isEmpty());
 
@@ -187,12 +200,41 @@ private slots:
         emit m_player.notify();
         QCOMPARE(m_player.opened(), QStringList{sound("xi2")});
         QVERIFY(m_speaker->PendingPinyin().isEmpty());
-        m_hsk->Timer5Timer();
+        tick(timer);
         QCOMPARE(text("hsk_nr"), QStringLiteral("好看"));
 
-        m_page->findChild<QRadioButton*>("radio_hsk3")->setChecked(true);
-        m_hsk->radio_hsk3Click();
+        m_page->findChild<QRadioButton*>("radio_hsk3")->click();
         QVERIFY(!timer->isActive());
+    }
+
+    void detailFieldsFollowTheLanguage_data()
+    {
+        QTest::addColumn<Operation>("language");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width");
+        // Each language follows English, whose captions are the widest.
+        QTest::newRow("English") << Operation::English << 128 << 176;
+        QTest::newRow("Simplified Chinese") << Operation::SimplifiedChinese << 60 << 245;
+        QTest::newRow("Traditional Chinese") << Operation::TraditionalChinese << 60 << 245;
+        QTest::newRow("Japanese leaves them") << Operation::Japanese << 128 << 176;
+        QTest::newRow("none leaves them") << Operation::None << 128 << 176;
+    }
+    void detailFieldsFollowTheLanguage()
+    {
+        QFETCH(Operation, language);
+        QFETCH(int, left);
+        QFETCH(int, width);
+        const QStringList fields{"hsk_xh", "hsk_py", "hsk_cx", "hsk_english"};
+        QList<QRect> designed;
+        for (const QString& name : fields)
+            designed << m_page->findChild<QWidget*>(name)->geometry();
+        m_hsk->adaptToLanguage(Operation::English);
+        m_hsk->adaptToLanguage(language);
+        for (int i = 0; i < fields.size(); ++i) {
+            const QRect box = m_page->findChild<QWidget*>(fields[i])->geometry();
+            QCOMPARE(box, QRect(left, designed[i].y(), width, designed[i].height()));
+        }
+        QCOMPARE(m_page->findChild<QWidget*>("hsk_nr")->geometry(), QRect(20, 20, 285, 110)); // not a detail
     }
 
     void displayTicks_data()
@@ -223,6 +265,8 @@ private slots:
     }
 
 private:
+    // One timeout of the step timer, as its two seconds would give.
+    static void tick(QTimer* timer) { QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); }
     QString line(const char* name) { return m_page->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
     QString text(const char* name)
     {

@@ -150,23 +150,23 @@ private slots:
         auto* next = button<QToolButton>("btn_small_next");
         auto* previous = button<QToolButton>("btn_small_pre");
 
-        m_cards->btn_small_nextClick();
+        m_cards->showNextEight();
         QCOMPARE(shownStrip(), strip(9, 20));
         QCOMPARE(shown(), card("animal", 9));
         QCOMPARE(read(), QStringList{"jiu3"});
         QVERIFY(next->isEnabled() && previous->isEnabled());
 
-        m_cards->btn_small_nextClick();
+        m_cards->showNextEight();
         QCOMPARE(shownStrip(), strip(17, 20));
         QCOMPARE(shown(), card("animal", 17));
         QCOMPARE(read(), QStringList{"qu4"});
         QVERIFY(!next->isEnabled() && previous->isEnabled());
 
         // Paging back moves the strip alone: the large card, its buttons and the sound stay.
-        m_cards->btn_small_preClick();
+        m_cards->showPreviousEight();
         QCOMPARE(shownStrip(), strip(9, 20));
         QVERIFY(next->isEnabled() && previous->isEnabled());
-        m_cards->btn_small_preClick();
+        m_cards->showPreviousEight();
         QCOMPARE(shownStrip(), strip(1, 20));
         QVERIFY(next->isEnabled() && !previous->isEnabled());
         QCOMPARE(shown(), card("animal", 17));
@@ -244,9 +244,9 @@ private slots:
         QFETCH(QStringList, steps);
         combo()->setCurrentText(category);
         if (steps.isEmpty()) {
-            QVERIFY_THROWS_EXCEPTION(core::Error, m_cards->cmb_lbChange());
+            QVERIFY_THROWS_EXCEPTION(core::Error, m_cards->loadCategory());
         } else {
-            m_cards->cmb_lbChange();
+            m_cards->loadCategory();
             read();
             QVERIFY_THROWS_EXCEPTION(core::Error, run(steps.last()));
         }
@@ -269,9 +269,9 @@ private slots:
         choose("color");
         clickThumbnail(3);
         read();
-        m_cards->TntImage8Click();
+        m_cards->readCard();
         QCOMPARE(read(), QStringList{"san1"});
-        // Fails: nothing turns a mouse click on TntImage8 into its clicked signal, so it reads nothing.
+        // Fails: nothing turns a mouse click on the speaker into its clicked signal, so it reads nothing.
         QTest::mouseClick(m_page->findChild<widgets::PictureBox*>("TntImage8"), Qt::LeftButton);
         QCOMPARE(read(), QStringList{"san1"});
         QCOMPARE(m_reentered, 0);
@@ -291,7 +291,7 @@ private:
     {
         combo()->setCurrentText(category);
         QCOMPARE(combo()->currentText(), category);
-        m_cards->cmb_lbChange();
+        m_cards->loadCategory();
     }
     void clickThumbnail(int k)
     {
@@ -300,13 +300,13 @@ private:
     void run(const QString& step)
     {
         if (step == u"next eight")
-            m_cards->btn_small_nextClick();
+            m_cards->showNextEight();
         else if (step == u"previous eight")
-            m_cards->btn_small_preClick();
+            m_cards->showPreviousEight();
         else if (step == u"next")
-            m_cards->btn_ktsz_nextClick();
+            m_cards->showNextCard();
         else if (step == u"previous")
-            m_cards->btn_ktsz_preClick();
+            m_cards->showPreviousCard();
         else if (step.startsWith(u"thumbnail "))
             clickThumbnail(step.mid(10).toInt());
         else

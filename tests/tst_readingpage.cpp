@@ -159,10 +159,10 @@ private slots:
             QListWidget* titles = list("TntListBox3");
             const QSignalBlocker quiet(titles);
             titles->setCurrentRow(1);
-            QVERIFY_THROWS_EXCEPTION(core::Error, page->TntListBox3Click());
+            QVERIFY_THROWS_EXCEPTION(core::Error, page->showIdiomStory());
         } else {
             QVERIFY_THROWS_EXCEPTION(core::Error,
-                                     kind == 2 ? page->button_kwyd2Click() : page->button_kwyd3Click());
+                                     kind == 2 ? page->showPoems() : page->showJokes());
         }
         QCOMPARE(text(), QStringLiteral("百发百中\nbǎi fā bǎi zhòng\n"));
     }

@@ -3,6 +3,7 @@
 #include "characters/writingpage.h"
 #include "core/error.h"
 #include "core/programfolder.h"
+#include "language/languagechoice.h"
 #include "support/fixtures.h"
 #include "support/recordinganimationviews.h"
 #include "support/recordingfiledialogs.h"
@@ -13,9 +14,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(language::Operation)
+
+using language::Operation;
+
 namespace {
 
-const QString txt_ws = QStringLiteral("中zhong1 \r\n人ren2 \r\n长chang2 \r\n鼎abcdefghi \r\n");
+const QString soundNames = QStringLiteral("中zhong1 \r\n人ren2 \r\n长chang2 \r\n鼎abcdefghi \r\n");
 
 } // namespace
 
@@ -40,10 +45,10 @@ private slots:
 
     void animationNames()
     {
-        QCOMPARE(characters::animationName(txt_ws, "中"), "zhong1");
-        QCOMPARE(characters::animationName(txt_ws, "长"), "chang2");
-        QCOMPARE(characters::animationName(txt_ws, "鼎"), ""); // a 9-character name lies past the window
-        QCOMPARE(characters::animationName(txt_ws, "水"), ""); // no entry: not the first entry's name
+        QCOMPARE(characters::animationName(soundNames, "中"), "zhong1");
+        QCOMPARE(characters::animationName(soundNames, "长"), "chang2");
+        QCOMPARE(characters::animationName(soundNames, "鼎"), ""); // a 9-character name lies past the window
+        QCOMPARE(characters::animationName(soundNames, "水"), ""); // no entry: not the first entry's name
         QCOMPARE(characters::animationPath("zhong1", 2), "data\\swf\\zhong1_2.swf");
     }
 
@@ -53,7 +58,7 @@ private slots:
         m_page = std::make_unique<QWidget>();
         m_views = RecordingAnimationViews{};
         m_dialogs = RecordingFileDialogs{};
-        m_writing = new characters::WritingPage(m_page.get(), txt_ws, core::ProgramFolder(m_dir->path()), m_views,
+        m_writing = new characters::WritingPage(m_page.get(), soundNames, core::ProgramFolder(m_dir->path()), m_views,
                                                 m_dialogs);
         m_pad = m_page->findChild<characters::DrawingPad*>("image_sx");
     }
@@ -62,21 +67,21 @@ private slots:
     {
         m_page->findChild<QSpinBox*>("SpinEdit1")->setValue(12);
         QCOMPARE(m_pad->pen().width(), 12);
-        m_writing->Img_xxhzClick();
+        m_writing->enter();
         QCOMPARE(m_views.views.size(), 1);
         QCOMPARE(m_views.views[0]->calls, QStringList{"play " + path("data/swf/zhong1_1.swf")});
         QCOMPARE(m_pad->pen().width(), 5);
         QCOMPARE(m_pad->pen().color(), QColor(Qt::black));
         QCOMPARE(m_page->findChild<QSpinBox*>("SpinEdit1")->value(), 12); // the box keeps what it showed
         QCOMPARE(m_page->findChild<QComboBox*>("TntComboBox1")->x(), 6);
-        m_writing->Img_xxhzClick();
+        m_writing->enter();
         QCOMPARE(m_views.views.size(), 1); // one view serves every animation
     }
 
     void noViewIsReported()
     {
         m_views.unavailable = true;
-        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->Img_xxhzClick());
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->enter());
     }
 
     void lessonsAndTheirAnimations()
@@ -85,13 +90,13 @@ private slots:
         auto* lessons = m_page->findChild<QComboBox*>("TntComboBox1");
         auto* list = m_page->findChild<QListWidget*>("TntListBox4");
         lessons->setCurrentIndex(2);
-        m_writing->TntComboBox1Change();
+        m_writing->loadLesson();
         QCOMPARE(list->count(), 3);
         list->setCurrentRow(0);
-        m_writing->TntListBox4Click();
+        m_writing->playSelectedCharacter();
         QCOMPARE(m_views.views[0]->calls.last(), "play " + path("data/swf/zhong1_2.swf"));
         lessons->setCurrentIndex(0);
-        m_writing->TntComboBox1Change();
+        m_writing->loadLesson();
         QCOMPARE(list->item(2)->text(), "三");
     }
 
@@ -99,12 +104,44 @@ private slots:
     {
         auto* lessons = m_page->findChild<QComboBox*>("TntComboBox1");
         auto* list = m_page->findChild<QListWidget*>("TntListBox4");
-        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->TntComboBox1Change()); // no lesson list
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->loadLesson()); // no lesson list
         QCOMPARE(list->count(), 0);
         fixtures::writeFile(m_dir->path(), "data/swf/xxhz.txt", "一二三\n");
         lessons->setCurrentIndex(4);
-        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->TntComboBox1Change()); // no fifth line
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->loadLesson()); // no fifth line
         QCOMPARE(list->count(), 0);
+    }
+
+    void lessonCaptionsFollowTheLanguage_data()
+    {
+        const QStringList chinese{"第一课", "第二课", "第三课", "第四课", "第五课",
+                                  "第六课", "第七课", "第八课", "第九课", "第十课"};
+        QTest::addColumn<Operation>("language");
+        QTest::addColumn<QStringList>("lessons");
+        QTest::addColumn<int>("current");
+        QTest::newRow("English") << Operation::English
+                                 << QStringList{"Lesson 1", "Lesson 2", "Lesson 3", "Lesson 4", "Lesson 5",
+                                                "Lesson 6", "Lesson 7", "Lesson 8", "Lesson 9", "Lesson 10"}
+                                 << 0;
+        QTest::newRow("Simplified Chinese") << Operation::SimplifiedChinese << chinese << 3;
+        QTest::newRow("Traditional Chinese") << Operation::TraditionalChinese << chinese << 3;
+        QTest::newRow("Japanese") << Operation::Japanese << chinese << 3;
+        QTest::newRow("none") << Operation::None << chinese << 3;
+    }
+    void lessonCaptionsFollowTheLanguage()
+    {
+        QFETCH(Operation, language);
+        QFETCH(QStringList, lessons);
+        QFETCH(int, current);
+        auto* box = m_page->findChild<QComboBox*>("TntComboBox1");
+        box->setCurrentIndex(3);
+        m_writing->adaptToLanguage(language);
+        QStringList shown;
+        for (int i = 0; i < box->count(); ++i)
+            shown << box->itemText(i);
+        QCOMPARE(shown, lessons);
+        QCOMPARE(box->currentIndex(), current);
+        QCOMPARE(m_page->findChild<QListWidget*>("TntListBox4")->count(), 28); // no lesson is loaded
     }
 
     void drawingWithTheChosenPen()
@@ -112,27 +149,27 @@ private slots:
         m_page->findChild<QSpinBox*>("SpinEdit1")->setValue(12);
         auto* colours = m_page->findChild<QComboBox*>("ColorBox1");
         colours->setCurrentIndex(colours->findText("Red"));
-        m_writing->ColorBox1Change();
-        m_pad->image_sxMouseMove({10, 100}); // no button held: nothing drawn
+        m_writing->applyPenColour();
+        m_pad->penMove({10, 100}); // no button held: nothing drawn
         QCOMPARE(m_pad->picture().pixel(10, 100), qRgb(255, 255, 255));
-        m_pad->image_sxMouseDown({10, 100});
-        m_pad->image_sxMouseMove({400, 100}); // past the right edge: cut there
-        m_pad->image_sxMouseUp();
+        m_pad->penDown({10, 100});
+        m_pad->penMove({400, 100}); // past the right edge: cut there
+        m_pad->penUp();
         QCOMPARE(m_pad->picture().pixel(100, 100), qRgb(255, 0, 0));
         QCOMPARE(m_pad->picture().pixel(100, 95), qRgb(255, 0, 0)); // 12 pixels wide
         QCOMPARE(m_pad->picture().pixel(100, 90), qRgb(255, 255, 255));
         QCOMPARE(m_pad->picture().pixel(335, 100), qRgb(255, 0, 0));
-        m_pad->image_sxMouseMove({100, 200});
+        m_pad->penMove({100, 200});
         QCOMPARE(m_pad->picture().pixel(100, 150), qRgb(255, 255, 255)); // released: no more lines
     }
 
     void clearAndSave()
     {
-        m_pad->image_sxMouseDown({10, 10});
-        m_pad->image_sxMouseMove({200, 200});
-        m_writing->button_xxhz1Click();
+        m_pad->penDown({10, 10});
+        m_pad->penMove({200, 200});
+        m_writing->clearPad();
         m_dialogs.saveAnswer = m_dir->filePath("picture.bmp");
-        m_writing->button_xxhz2Click();
+        m_writing->savePad();
         QCOMPARE(m_dialogs.lastFilter, "*.bmp");
         const QImage saved(m_dir->filePath("picture.bmp.bmp"), "BMP");
         QCOMPARE(saved.size(), QSize(336, 321));
@@ -142,10 +179,10 @@ private slots:
 
     void saveCancelledOrFailing()
     {
-        m_writing->button_xxhz2Click(); // cancelled: nothing written
+        m_writing->savePad(); // cancelled: nothing written
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
         m_dialogs.saveAnswer = m_dir->filePath("missing/folder/picture");
-        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->button_xxhz2Click());
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_writing->savePad());
     }
 
 private:

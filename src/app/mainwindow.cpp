@@ -361,7 +361,7 @@ void MainWindow::enterModule(const QString& control)
     } else if (control == u"img_pylx") {
         m_exercises->img_pylxClick();
     } else if (control == u"Img_xxhz") {
-        m_writing->Img_xxhzClick();
+        m_writing->enter();
     } else if (control == u"img_lesson") {
         m_lessons->img_lessonClick();
     } else if (control == u"TntImage4") {

@@ -9,9 +9,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTimer;
 
 namespace content {
 struct DataTexts;
@@ -21,6 +18,8 @@ class MediaPlayer;
 }
 
 namespace characters {
+
+class StudyControls;
 
 /// The single-character page: one character of the common list at a time with its readings,
 /// radical, strokes, structure, English and words; stepped by hand or every two seconds, in order or
@@ -34,20 +33,24 @@ public:
     CharacterPage(QWidget* page, const content::DataTexts& texts, core::ProgramFolder folder,
                   platform::MediaPlayer& player);
 
-    /// The character position shown (`dzxx_pos`).
-    int position() const { return dzxx_pos; }
+    /// Returns the character position shown.
+    int position() const { return m_position; }
 
-    void dzxx_nextClick();
-    void dzxx_preClick();
-    /// A tick of the automatic step: the next step; at the last character automatic study ends.
-    void Timer4Timer();
-    void radio_dzxx3Click();
-    void radio_dzxx4Click();
-    void check_dzxx1Click();
-    /// Saves the bookmark. Throws core::Error when option.ini cannot be written.
-    void button_dzxx1Click();
-    /// Opens the bookmark and steps to it. Throws core::Error when the stored value is not a number.
-    void button_dzxx2Click();
+    /// Shows the next character, in order or at random, and reads it aloud (design: dzxx_nextClick).
+    void showNext();
+    /// Shows the previous character, in order or at random, and reads it aloud (design: dzxx_preClick).
+    void showPrevious();
+    /// The automatic step: the next character; at the last one automatic study ends
+    /// (design: Timer4Timer).
+    void automaticStep();
+    /// Shows or hides the pinyin above the character as its tick box says (design: check_dzxx1Click).
+    void updatePinyinVisibility();
+    /// Saves the bookmark (design: button_dzxx1Click). Throws core::Error when option.ini cannot be
+    /// written.
+    void saveBookmark();
+    /// Opens the bookmark and steps to it (design: button_dzxx2Click). Throws core::Error when the
+    /// stored value is not a number.
+    void openBookmark();
 
 private:
     void show(const CharacterDetails& details);
@@ -55,23 +58,18 @@ private:
     const content::DataTexts& m_texts;
     core::ProgramFolder m_folder;
     platform::MediaPlayer& m_player;
-    int dzxx_pos = 1;
+    int m_position = 1; ///< the character's position in the list, 2k − 1 for character k (design: dzxx_pos)
 
-    QLabel* lbl_hz = nullptr;
-    QLabel* lbl_py = nullptr;
-    QLineEdit* xx_py = nullptr;
-    QLineEdit* xx_bs = nullptr;
-    QLineEdit* xx_bh = nullptr;
-    QLineEdit* xx_jg = nullptr;
-    QLineEdit* xx_yy = nullptr;
-    QPlainTextEdit* xx_zc = nullptr;
-    QPushButton* dzxx_pre = nullptr;
-    QPushButton* dzxx_next = nullptr;
-    QRadioButton* radio_dzxx2 = nullptr;
-    QRadioButton* radio_dzxx3 = nullptr;
-    QCheckBox* check_dzxx1 = nullptr;
-    QCheckBox* check_dzxx2 = nullptr;
-    QTimer* Timer4 = nullptr;
+    QLabel* m_character = nullptr;     ///< the character, large (design: lbl_hz)
+    QLabel* m_pinyin = nullptr;        ///< its main reading, above it (design: lbl_py)
+    QLineEdit* m_readings = nullptr;   ///< all its readings (design: xx_py)
+    QLineEdit* m_radical = nullptr;    ///< (design: xx_bs)
+    QLineEdit* m_strokes = nullptr;    ///< (design: xx_bh)
+    QLineEdit* m_structure = nullptr;  ///< (design: xx_jg)
+    QLineEdit* m_english = nullptr;    ///< (design: xx_yy)
+    QPlainTextEdit* m_words = nullptr; ///< words formed with it (design: xx_zc)
+    QCheckBox* m_showPinyin = nullptr; ///< (design: check_dzxx1)
+    StudyControls* m_study = nullptr;  ///< the steps, order, mode and read-aloud controls with the timer
 };
 
 } // namespace characters

@@ -99,4 +99,13 @@ int CharacterSteps::positionOfBookmark(int value) const
     return stored % 2 == 0 ? stored - 1 : stored;
 }
 
+HskSteps::Step HskSteps::step(int position, int delta, bool random, const Draw& draw) const
+{
+    if (random)
+        return {draw(m_count - 1) + 1, false};
+    if (position == (delta > 0 ? m_count : 1))
+        return {position, true};
+    return {position + delta, false};
+}
+
 } // namespace characters

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hskvocabulary.h"
+
 #include <QString>
 
 #include <functional>
@@ -65,6 +67,28 @@ private:
     int evenDraw(const Draw& draw) const;
 
     int m_last = 1;
+};
+
+/// The stepping rule of the HSK page over words 1 to `count`; the page starts at 0, before word 1.
+class HskSteps {
+public:
+    /// What a step gives.
+    struct Step {
+        int position; ///< the word to show
+        bool atEnd;   ///< in order at the end already: the word stays, the button stepped with is disabled
+    };
+
+    /// Steps through words 1 to `count`.
+    explicit HskSteps(int count = HskWordCount)
+        : m_count(count) {}
+
+    /// Returns the step by `delta` (+1 next, −1 previous) from `position`: in order one word on, or
+    /// the same word at the end it steps towards (word 1 or `count`); at random a word drawn from all
+    /// (`draw` is asked once), never at an end.
+    Step step(int position, int delta, bool random, const Draw& draw = drawRandom) const;
+
+private:
+    int m_count;
 };
 
 } // namespace characters

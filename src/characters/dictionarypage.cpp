@@ -20,6 +20,14 @@ using widgets::named;
 
 namespace {
 
+// The object names of the controls the page keeps.
+namespace names {
+constexpr char input[] = "chineseword";
+constexpr char pinyin[] = "TntEdit3";
+constexpr char english[] = "TntMemo5";
+constexpr char rows[] = "TntListView1";
+} // namespace names
+
 enum Column { Number, Word, Pinyin, Meaning };
 
 // The background of the first, third, … row: the light grey of an inactive window border.
@@ -27,9 +35,9 @@ const QColor oddRowColour(0xE4, 0xE8, 0xEE);
 
 } // namespace
 
-DictionaryPage::DictionaryPage(QWidget* page, const QString& txt_dictjm, platform::MessageBoxes& messages)
+DictionaryPage::DictionaryPage(QWidget* page, const QString& dictionary, platform::MessageBoxes& messages)
     : QObject(page)
-    , m_txt_dictjm(txt_dictjm)
+    , m_dictionary(dictionary)
     , m_messages(messages)
 {
     auto* frame = named<QFrame>("Shape3", page, {16, 44, 529, 396});
@@ -47,70 +55,71 @@ DictionaryPage::DictionaryPage(QWidget* page, const QString& txt_dictjm, platfor
     upper->setStyleSheet(QStringLiteral("color: #1F3A5F;"));
 
     captioned<QLabel>("dic_1", QStringLiteral("请输入要查询的中文字或词："), page, {32, 52, 400, 20});
-    chineseword = named<QLineEdit>("chineseword", page, {32, 72, 300, 32});
+    m_input = named<QLineEdit>(names::input, page, {32, 72, 300, 32});
     QFont input(QStringLiteral("MS Song"));
     input.setPixelSize(21);
-    chineseword->setFont(input);
-    auto* search = named<QToolButton>("search", page, {338, 72, 36, 32});
-    search->setIcon(platform::pictures::render(QStringLiteral("search"), {24, 24}, page->devicePixelRatioF()));
-    search->setIconSize({24, 24});
-    search->setCursor(Qt::PointingHandCursor);
-    connect(search, &QToolButton::clicked, this, &DictionaryPage::searchClick);
-    connect(chineseword, &QLineEdit::returnPressed, this, &DictionaryPage::searchClick);
+    m_input->setFont(input);
+    auto* searchButton = named<QToolButton>("search", page, {338, 72, 36, 32});
+    searchButton->setIcon(
+        platform::pictures::render(QStringLiteral("search"), {24, 24}, page->devicePixelRatioF()));
+    searchButton->setIconSize({24, 24});
+    searchButton->setCursor(Qt::PointingHandCursor);
+    connect(searchButton, &QToolButton::clicked, this, &DictionaryPage::search);
+    connect(m_input, &QLineEdit::returnPressed, this, &DictionaryPage::search);
 
     captioned<QLabel>("dic_2", QStringLiteral("拼音"), page, {32, 112, 60, 24});
-    TntEdit3 = named<QLineEdit>("TntEdit3", page, {96, 110, 200, 28});
+    m_pinyin = named<QLineEdit>(names::pinyin, page, {96, 110, 200, 28});
     QFont pinyin(QStringLiteral("Times New Roman"));
     pinyin.setPixelSize(18);
-    TntEdit3->setFont(pinyin);
+    m_pinyin->setFont(pinyin);
     captioned<QLabel>("dic_3", QStringLiteral("英文"), page, {308, 112, 60, 24});
-    TntMemo5 = named<QPlainTextEdit>("TntMemo5", page, {372, 110, 389, 28});
-    QFont english = TntMemo5->font();
+    m_english = named<QPlainTextEdit>(names::english, page, {372, 110, 389, 28});
+    QFont english = m_english->font();
     english.setPixelSize(15);
-    TntMemo5->setFont(english);
-    TntMemo5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // one line high: arrows would hide the text
+    m_english->setFont(english);
+    m_english->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // one line high: arrows would hide the text
 
-    TntListView1 = named<QTableWidget>("TntListView1", page, {30, 144, 499, 296});
-    TntListView1->setColumnCount(4);
-    TntListView1->setHorizontalHeaderLabels(
+    m_rows = named<QTableWidget>(names::rows, page, {30, 144, 499, 296});
+    m_rows->setColumnCount(4);
+    m_rows->setHorizontalHeaderLabels(
         {QStringLiteral("NO."), QStringLiteral("Word"), QStringLiteral("Pinyin"), QStringLiteral("Meaning")});
-    TntListView1->verticalHeader()->hide();
-    TntListView1->setShowGrid(true);
-    TntListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TntListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TntListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TntListView1->setWordWrap(false);
+    m_rows->verticalHeader()->hide();
+    m_rows->setShowGrid(true);
+    m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rows->setWordWrap(false);
     QFont rows(QStringLiteral("MS Song"));
     rows.setPixelSize(18);
-    TntListView1->setFont(rows);
-    TntListView1->verticalHeader()->setDefaultSectionSize(26);
-    QHeaderView* header = TntListView1->horizontalHeader();
+    m_rows->setFont(rows);
+    m_rows->verticalHeader()->setDefaultSectionSize(26);
+    QHeaderView* header = m_rows->horizontalHeader();
     const int widths[] = {39, 80, 110, 290};
     for (int column = 0; column < 4; ++column)
         header->resizeSection(column, widths[column]);
     header->setStretchLastSection(true);
-    connect(TntListView1, &QTableWidget::itemSelectionChanged, this, &DictionaryPage::TntListView1SelectItem);
-    connect(TntListView1, &QTableWidget::cellClicked, this, &DictionaryPage::TntListView1SelectItem);
+    connect(m_rows, &QTableWidget::itemSelectionChanged, this, &DictionaryPage::copySelectedRow);
+    connect(m_rows, &QTableWidget::cellClicked, this, &DictionaryPage::copySelectedRow);
 }
 
-void DictionaryPage::searchClick()
+void DictionaryPage::search()
 {
-    const QString w = chineseword->text();
-    if (w.isEmpty()) {
+    const QString word = m_input->text();
+    if (word.isEmpty()) {
         m_messages.showMessage(QStringLiteral("Please input a Chinese word."), platform::MessageBoxes::Icon::Information);
         return;
     }
-    const QSignalBlocker quiet(TntListView1); // emptying the list selects nothing to copy
-    TntListView1->clearContents();
-    TntListView1->setRowCount(0);
+    const QSignalBlocker quiet(m_rows); // emptying the list selects nothing to copy
+    m_rows->clearContents();
+    m_rows->setRowCount(0);
 
-    const std::optional<DictionaryEntry> found = lookUp(m_txt_dictjm, w);
-    TntEdit3->setText(found ? found->pinyin : QString());
-    TntMemo5->setPlainText(found ? found->english : QString());
+    const std::optional<DictionaryEntry> found = lookUp(m_dictionary, word);
+    m_pinyin->setText(found ? found->pinyin : QString());
+    m_english->setPlainText(found ? found->english : QString());
 
-    const QList<DictionaryEntry> entries = resultRows(m_txt_dictjm, w);
-    TntListView1->setUpdatesEnabled(false);
-    TntListView1->setRowCount(int(entries.size()));
+    const QList<DictionaryEntry> entries = resultRows(m_dictionary, word);
+    m_rows->setUpdatesEnabled(false);
+    m_rows->setRowCount(int(entries.size()));
     for (int row = 0; row < entries.size(); ++row) {
         const DictionaryEntry& entry = entries[row];
         const QString cells[] = {QString::number(row + 1), entry.word, entry.pinyin, entry.english};
@@ -118,21 +127,21 @@ void DictionaryPage::searchClick()
             auto* item = new QTableWidgetItem(cells[column]);
             if (row % 2 == 0)
                 item->setBackground(oddRowColour);
-            TntListView1->setItem(row, column, item);
+            m_rows->setItem(row, column, item);
         }
     }
-    TntListView1->setUpdatesEnabled(true);
+    m_rows->setUpdatesEnabled(true);
 }
 
-void DictionaryPage::TntListView1SelectItem()
+void DictionaryPage::copySelectedRow()
 {
-    const QList<QTableWidgetItem*> selected = TntListView1->selectedItems();
+    const QList<QTableWidgetItem*> selected = m_rows->selectedItems();
     if (selected.isEmpty())
         return;
     const int row = selected.first()->row();
-    chineseword->setText(TntListView1->item(row, Word)->text());
-    TntEdit3->setText(TntListView1->item(row, Pinyin)->text());
-    TntMemo5->setPlainText(TntListView1->item(row, Meaning)->text());
+    m_input->setText(m_rows->item(row, Word)->text());
+    m_pinyin->setText(m_rows->item(row, Pinyin)->text());
+    m_english->setPlainText(m_rows->item(row, Meaning)->text());
 }
 
 } // namespace characters

@@ -18,22 +18,25 @@ class DictionaryPage final : public QObject {
     Q_OBJECT
 
 public:
-    /// Creates the page's controls on `page`. `txt_dictjm` must outlive the page (it is loaded after
-    /// the page is created).
-    DictionaryPage(QWidget* page, const QString& txt_dictjm, platform::MessageBoxes& messages);
+    /// Creates the page's controls on `page`. `dictionary` (the Chinese-English dictionary text)
+    /// must outlive the page (it is loaded after the page is created).
+    DictionaryPage(QWidget* page, const QString& dictionary, platform::MessageBoxes& messages);
 
-    void searchClick();
-    /// Copies the selected row's word, pinyin and English into the fields at the top.
-    void TntListView1SelectItem();
+    /// Looks up the word typed and lists the lines that begin with its first character
+    /// (design: searchClick). An empty input asks for a word instead.
+    void search();
+    /// Copies the selected row's word, pinyin and English into the fields at the top
+    /// (design: TntListView1SelectItem).
+    void copySelectedRow();
 
 private:
-    const QString& m_txt_dictjm;
+    const QString& m_dictionary;
     platform::MessageBoxes& m_messages;
 
-    QLineEdit* chineseword = nullptr;
-    QLineEdit* TntEdit3 = nullptr;
-    QPlainTextEdit* TntMemo5 = nullptr;
-    QTableWidget* TntListView1 = nullptr;
+    QLineEdit* m_input = nullptr;        ///< the word to look up (design: chineseword)
+    QLineEdit* m_pinyin = nullptr;       ///< (design: TntEdit3)
+    QPlainTextEdit* m_english = nullptr; ///< (design: TntMemo5)
+    QTableWidget* m_rows = nullptr;      ///< the numbered lines found (design: TntListView1)
 };
 
 } // namespace characters

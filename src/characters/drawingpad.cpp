@@ -44,15 +44,15 @@ void DrawingPad::clear()
     update();
 }
 
-void DrawingPad::image_sxMouseDown(QPoint position)
+void DrawingPad::penDown(QPoint position)
 {
     m_penPosition = position;
-    sx_drawing = true;
+    m_drawing = true;
 }
 
-void DrawingPad::image_sxMouseMove(QPoint position)
+void DrawingPad::penMove(QPoint position)
 {
-    if (!sx_drawing)
+    if (!m_drawing)
         return;
     if (m_picture.isNull())
         m_picture = picture();
@@ -64,9 +64,9 @@ void DrawingPad::image_sxMouseMove(QPoint position)
     update();
 }
 
-void DrawingPad::image_sxMouseUp()
+void DrawingPad::penUp()
 {
-    sx_drawing = false;
+    m_drawing = false;
 }
 
 void DrawingPad::paintEvent(QPaintEvent*)
@@ -80,17 +80,17 @@ void DrawingPad::paintEvent(QPaintEvent*)
 
 void DrawingPad::mousePressEvent(QMouseEvent* event)
 {
-    image_sxMouseDown(event->position().toPoint());
+    penDown(event->position().toPoint());
 }
 
 void DrawingPad::mouseMoveEvent(QMouseEvent* event)
 {
-    image_sxMouseMove(event->position().toPoint());
+    penMove(event->position().toPoint());
 }
 
 void DrawingPad::mouseReleaseEvent(QMouseEvent*)
 {
-    image_sxMouseUp();
+    penUp();
 }
 
 } // namespace characters

@@ -6,14 +6,14 @@
 
 namespace characters {
 
-/// The writing pad (`image_sx`): a white picture the learner writes on with the mouse. While a
+/// The writing pad (design: image_sx): a white picture the learner writes on with the mouse. While a
 /// button is held, each move draws a straight line from the last position; lines are cut at the
 /// pad's edge.
 class DrawingPad final : public QWidget {
     Q_OBJECT
 
 public:
-    /// An empty (white) pad named `image_sx` of `size` on `parent`.
+    /// An empty (white) pad of `size` on `parent`, named as the design names it.
     DrawingPad(QSize size, QWidget* parent);
 
     /// Returns the pad's picture, as large as the pad.
@@ -28,12 +28,16 @@ public:
     void resetPen();
     /// Fills the whole pad with white.
     void clear();
-    /// Returns whether a button is held down on the pad (`sx_drawing`).
-    bool drawing() const { return sx_drawing; }
+    /// Returns whether a button is held down on the pad.
+    bool drawing() const { return m_drawing; }
 
-    void image_sxMouseDown(QPoint position);
-    void image_sxMouseMove(QPoint position);
-    void image_sxMouseUp();
+    /// A button went down at `position`: strokes start there (design: image_sxMouseDown).
+    void penDown(QPoint position);
+    /// The mouse moved to `position`: while a button is held, a line is drawn to it
+    /// (design: image_sxMouseMove).
+    void penMove(QPoint position);
+    /// The button was released: moves draw nothing more (design: image_sxMouseUp).
+    void penUp();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,7 +49,7 @@ private:
     QImage m_picture; ///< null while the pad is white: the picture is made by the first stroke
     QPen m_pen;
     QPoint m_penPosition;
-    bool sx_drawing = false;
+    bool m_drawing = false; ///< (design: sx_drawing)
 };
 
 } // namespace characters

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/programfolder.h"
+#include "language/languagechoice.h"
 
 #include <QObject>
 
@@ -8,9 +9,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTimer;
 
 namespace platform {
 class MediaPlayer;
@@ -21,6 +19,8 @@ class PinyinSpeaker;
 
 namespace characters {
 
+class StudyControls;
+
 /// The HSK page: the numbered vocabulary one word at a time with its number, pinyin, part of speech
 /// and English, stepped by hand or every two seconds, in order or at random, read aloud syllable by
 /// syllable.
@@ -28,32 +28,38 @@ class HskPage final : public QObject {
     Q_OBJECT
 
 public:
-    /// Creates the page's controls on `page`. `txt_cs` must outlive the page (it is loaded after the
-    /// page is created).
-    HskPage(QWidget* page, const QString& txt_cs, core::ProgramFolder folder, platform::MediaPlayer& player,
-            pinyin::PinyinSpeaker& speaker);
+    /// Creates the page's controls on `page`. `vocabulary` must outlive the page (it is loaded after
+    /// the page is created).
+    HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder folder,
+            platform::MediaPlayer& player, pinyin::PinyinSpeaker& speaker);
 
-    /// The number of the word shown (`hsk_pos`), 0 before the first step.
-    int position() const { return hsk_pos; }
+    /// Returns the number of the word shown, 0 before the first step.
+    int position() const { return m_position; }
 
-    void hsk_nextClick();
-    /// Steps back. Throws core::Error when the first syllable's recording cannot be played.
-    void hsk_preClick();
-    /// A tick of the automatic step: the next step, unless syllables of the word are still to be read.
-    void Timer5Timer();
-    void radio_hsk1Click();
-    void radio_hsk3Click();
-    void radio_hsk4Click();
-    void check_hsk2Click();
-    void check_hsk3Click();
-    void check_hsk4Click();
-    void check_hsk5Click();
+    /// Shows the next word and reads its first syllable (design: hsk_nextClick). A missing recording
+    /// is passed over silently.
+    void showNext();
+    /// Shows the previous word and reads its first syllable (design: hsk_preClick). Throws core::Error
+    /// when the first syllable's recording cannot be played.
+    void showPrevious();
+    /// The automatic step: the next word, unless syllables of the word are still to be read
+    /// (design: Timer5Timer).
+    void automaticStep();
+    /// Starts the in-order study again from word 1: the next step shows word 2 (design: radio_hsk1Click).
+    void restartInOrder();
+
+public slots:
+    /// Places the detail fields for the captions of `language`: English captions are wider, Japanese
+    /// ones keep the fields where they are.
+    void adaptToLanguage(language::Operation language);
 
 private:
     enum class Failure { Ignored, Reported };
     void step(int delta);
     void showWord(Failure failure);
-    void showDetail(int index);
+    /// Shows or hides detail `index`'s caption and field as its tick box says
+    /// (design: check_hsk2Click to check_hsk5Click).
+    void updateDetailVisibility(int index);
 
     /// A detail field with its caption and the tick box that shows them.
     struct Detail {
@@ -62,23 +68,19 @@ private:
         QWidget* field = nullptr;
     };
 
-    const QString& m_txt_cs;
+    const QString& m_vocabulary;
     core::ProgramFolder m_folder;
     platform::MediaPlayer& m_player;
     pinyin::PinyinSpeaker& m_speaker;
-    int hsk_pos = 0;
+    int m_position = 0; ///< (design: hsk_pos)
 
-    QPlainTextEdit* hsk_nr = nullptr;
-    QLineEdit* hsk_xh = nullptr;
-    QLineEdit* hsk_py = nullptr;
-    QLineEdit* hsk_cx = nullptr;
-    QPlainTextEdit* hsk_english = nullptr;
-    QPushButton* hsk_pre = nullptr;
-    QPushButton* hsk_next = nullptr;
-    QRadioButton* radio_hsk2 = nullptr;
-    QCheckBox* check_hsk1 = nullptr;
-    QTimer* Timer5 = nullptr;
-    Detail m_details[4];
+    QPlainTextEdit* m_word = nullptr;    ///< (design: hsk_nr)
+    QLineEdit* m_number = nullptr;       ///< (design: hsk_xh)
+    QLineEdit* m_pinyin = nullptr;       ///< (design: hsk_py)
+    QLineEdit* m_partOfSpeech = nullptr; ///< (design: hsk_cx)
+    QPlainTextEdit* m_english = nullptr; ///< (design: hsk_english)
+    Detail m_details[4];                 ///< number, pinyin, part of speech, English
+    StudyControls* m_study = nullptr;    ///< the steps, order, mode and read-aloud controls with the timer
 };
 
 } // namespace characters

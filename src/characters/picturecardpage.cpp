@@ -13,7 +13,6 @@
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -23,6 +22,21 @@ using widgets::captioned;
 using widgets::named;
 
 namespace {
+
+// The object names of the controls the page keeps.
+namespace names {
+constexpr char categories[] = "cmb_lb";
+constexpr char picture[] = "img_tp";
+constexpr char word[] = "lbl_tpmc";
+constexpr char number[] = "lbl_js";
+constexpr char english[] = "lbl_english";
+constexpr char pinyin[] = "lbl_pinyin";
+constexpr char thumbnailFrame[] = "sap_wk";
+constexpr char previousEight[] = "btn_small_pre";
+constexpr char nextEight[] = "btn_small_next";
+constexpr char previousCard[] = "btn_ktsz_pre";
+constexpr char nextCard[] = "btn_ktsz_next";
+} // namespace names
 
 constexpr int thumbnailLefts[8] = {52, 112, 172, 232, 292, 352, 412, 473};
 constexpr int frameLefts[8] = {52, 112, 171, 230, 292, 350, 411, 471};
@@ -51,42 +65,43 @@ PictureCardPage::PictureCardPage(QWidget* page, core::ProgramFolder folder, piny
     , m_folder(std::move(folder))
     , m_speaker(speaker)
 {
-    btn_small_pre = named<QToolButton>("btn_small_pre", page, {20, 24, 26, 34});
-    btn_small_pre->setArrowType(Qt::LeftArrow);
-    btn_small_pre->setEnabled(false);
-    btn_small_next = named<QToolButton>("btn_small_next", page, {536, 24, 26, 34});
-    btn_small_next->setArrowType(Qt::RightArrow);
-    connect(btn_small_pre, &QToolButton::clicked, this, &PictureCardPage::btn_small_preClick);
-    connect(btn_small_next, &QToolButton::clicked, this, &PictureCardPage::btn_small_nextClick);
+    m_previousEight = named<QToolButton>(names::previousEight, page, {20, 24, 26, 34});
+    m_previousEight->setArrowType(Qt::LeftArrow);
+    m_previousEight->setEnabled(false);
+    m_nextEight = named<QToolButton>(names::nextEight, page, {536, 24, 26, 34});
+    m_nextEight->setArrowType(Qt::RightArrow);
+    connect(m_previousEight, &QToolButton::clicked, this, &PictureCardPage::showPreviousEight);
+    connect(m_nextEight, &QToolButton::clicked, this, &PictureCardPage::showNextEight);
 
-    sap_wk = named<QFrame>("sap_wk", page, {frameLefts[0], 15, 59, 51});
-    sap_wk->setStyleSheet(QStringLiteral("#sap_wk { border: 2px solid #C8553D; }"));
-    sap_wk->hide();
+    m_thumbnailFrame = named<QFrame>(names::thumbnailFrame, page, {frameLefts[0], 15, 59, 51});
+    m_thumbnailFrame->setStyleSheet(QStringLiteral("#sap_wk { border: 2px solid #C8553D; }"));
+    m_thumbnailFrame->hide();
     for (int k = 1; k <= 8; ++k) {
         QLabel* thumbnail = named<QLabel>(qPrintable(QStringLiteral("img_small%1").arg(k)), page,
                                           {thumbnailLefts[k - 1], 16, 57, 49});
         thumbnail->setScaledContents(true);
         thumbnail->setCursor(Qt::PointingHandCursor);
-        widgets::onMouse(thumbnail, {.click = [this, k] { img_smallClick(k); }});
-        img_small[k - 1] = thumbnail;
-        lbl_small[k - 1] = captioned<QLabel>(qPrintable(QStringLiteral("lbl_small%1").arg(k)), QString::number(k),
-                                             page, {thumbnailLefts[k - 1], 67, 57, 18});
-        lbl_small[k - 1]->setAlignment(Qt::AlignHCenter);
+        widgets::onMouse(thumbnail, {.click = [this, k] { chooseThumbnail(k); }});
+        m_thumbnails[k - 1] = thumbnail;
+        QLabel* number = captioned<QLabel>(qPrintable(QStringLiteral("lbl_small%1").arg(k)), QString::number(k),
+                                           page, {thumbnailLefts[k - 1], 67, 57, 18});
+        number->setAlignment(Qt::AlignHCenter);
+        m_thumbnailNumbers[k - 1] = number;
     }
-    sap_wk->raise();
+    m_thumbnailFrame->raise();
 
-    img_tp = named<QLabel>("img_tp", page, {60, 100, 273, 225});
-    img_tp->setScaledContents(true);
-    lbl_tpmc = captioned<QLabel>("lbl_tpmc", QStringLiteral("苹果"), page, {60, 332, 273, 44});
+    m_picture = named<QLabel>(names::picture, page, {60, 100, 273, 225});
+    m_picture->setScaledContents(true);
+    m_word = captioned<QLabel>(names::word, QStringLiteral("苹果"), page, {60, 332, 273, 44});
     QFont word(QStringLiteral("MS Song"));
     word.setPixelSize(30);
-    lbl_tpmc->setFont(word);
-    lbl_tpmc->setAlignment(Qt::AlignCenter);
-    widgets::onMouse(lbl_tpmc, {.click = std::move(reenterPage)});
+    m_word->setFont(word);
+    m_word->setAlignment(Qt::AlignCenter);
+    widgets::onMouse(m_word, {.click = std::move(reenterPage)});
     auto* speakerPicture = new widgets::PictureBox(QStringLiteral("TntImage8"), QStringLiteral("speaker"), page);
     speakerPicture->setGeometry(64, 336, 36, 36);
     speakerPicture->setCursor(Qt::PointingHandCursor);
-    widgets::onMouse(speakerPicture, {.click = [this] { TntImage8Click(); }});
+    widgets::onMouse(speakerPicture, {.click = [this] { readCard(); }});
 
     QFont details(QStringLiteral("MS Song"));
     details.setPixelSize(18);
@@ -97,52 +112,51 @@ PictureCardPage::PictureCardPage(QWidget* page, core::ProgramFolder folder, piny
         label->setFont(details);
         return label;
     };
-    lbl_js = detail("ktsz_xh", "序号", "lbl_js", "1", 130);
-    lbl_english = detail("ktsz_english", "英语", "lbl_english", "Apple", 170);
-    lbl_pinyin = detail("ktsz_py", "拼音", "lbl_pinyin", "píng guǒ ", 210);
+    m_number = detail("ktsz_xh", "序号", names::number, "1", 130);
+    m_english = detail("ktsz_english", "英语", names::english, "Apple", 170);
+    m_pinyin = detail("ktsz_py", "拼音", names::pinyin, "píng guǒ ", 210);
 
-    btn_ktsz_pre = captioned<QPushButton>("btn_ktsz_pre", QStringLiteral("上一个"), page, {60, 390, 110, 32});
-    btn_ktsz_pre->setEnabled(false);
-    btn_ktsz_next = captioned<QPushButton>("btn_ktsz_next", QStringLiteral("下一个"), page, {223, 390, 110, 32});
-    connect(btn_ktsz_pre, &QPushButton::clicked, this, &PictureCardPage::btn_ktsz_preClick);
-    connect(btn_ktsz_next, &QPushButton::clicked, this, &PictureCardPage::btn_ktsz_nextClick);
+    m_previousCard =
+        captioned<QPushButton>(names::previousCard, QStringLiteral("上一个"), page, {60, 390, 110, 32});
+    m_previousCard->setEnabled(false);
+    m_nextCard = captioned<QPushButton>(names::nextCard, QStringLiteral("下一个"), page, {223, 390, 110, 32});
+    connect(m_previousCard, &QPushButton::clicked, this, &PictureCardPage::showPreviousCard);
+    connect(m_nextCard, &QPushButton::clicked, this, &PictureCardPage::showNextCard);
 
     captioned<QLabel>("ktsz_lb", QStringLiteral("类别"), page, {590, 20, 170, 20});
-    cmb_lb = named<QComboBox>("cmb_lb", page, {590, 42, 170, 26});
-    connect(cmb_lb, &QComboBox::activated, this, &PictureCardPage::cmb_lbChange);
-
-    lst_js = named<QListWidget>("lst_js", page);
-    lst_js->hide();
+    m_categories = named<QComboBox>(names::categories, page, {590, 42, 170, 26});
+    connect(m_categories, &QComboBox::activated, this, &PictureCardPage::loadCategory);
 }
 
 void PictureCardPage::fillAtStart(const QStringList& categories, const QStringList& cards)
 {
-    cmb_lb->clear();
-    cmb_lb->addItems(categories);
-    cmb_lb->setCurrentIndex(0);
-    lst_js->clear();
-    lst_js->addItems(cards);
+    m_categories->clear();
+    m_categories->addItems(categories);
+    m_categories->setCurrentIndex(0);
+    m_cards = cards;
     // The cards at start are always those of the first category, fruit.
-    for (int k = 1; k <= 8; ++k)
-        img_small[k - 1]->setPixmap(pictureOrEmpty(m_folder.path(cardPicturePath(QStringLiteral("fruit"), k))));
-    img_tp->setPixmap(img_small[0]->pixmap());
+    for (int k = 1; k <= 8; ++k) {
+        const QString path = m_folder.path(cardPicturePath(QStringLiteral("fruit"), k));
+        m_thumbnails[k - 1]->setPixmap(pictureOrEmpty(path));
+    }
+    m_picture->setPixmap(m_thumbnails[0]->pixmap());
     // Paging on past the last card would show cards that do not exist.
-    btn_small_next->setEnabled(lst_js->count() > 8);
+    m_nextEight->setEnabled(m_cards.size() > 8);
 }
 
 int PictureCardPage::cardNumber() const
 {
-    return lbl_js->text().toInt();
+    return m_number->text().toInt();
 }
 
 int PictureCardPage::stripNumber(int k) const
 {
-    return lbl_small[k - 1]->text().toInt();
+    return m_thumbnailNumbers[k - 1]->text().toInt();
 }
 
 QString PictureCardPage::category() const
 {
-    return cmb_lb->currentText();
+    return m_categories->currentText();
 }
 
 QString PictureCardPage::picturePath(int n) const
@@ -153,114 +167,106 @@ QString PictureCardPage::picturePath(int n) const
 void PictureCardPage::setStrip(int first)
 {
     for (int k = 1; k <= 8; ++k) {
-        lbl_small[k - 1]->setText(QString::number(first + k - 1));
-        img_small[k - 1]->setPixmap(pictureOrEmpty(picturePath(first + k - 1)));
+        m_thumbnailNumbers[k - 1]->setText(QString::number(first + k - 1));
+        m_thumbnails[k - 1]->setPixmap(pictureOrEmpty(picturePath(first + k - 1)));
     }
 }
 
 void PictureCardPage::fillCard(int n)
 {
-    lbl_js->setText(QString::number(n));
-    const QListWidgetItem* line = lst_js->item(n - 1);
-    const CardFields fields = cardFields(line ? line->text() : QString());
-    lbl_tpmc->setText(fields.word);
-    lbl_english->setText(fields.english);
-    lbl_pinyin->setText(fields.pinyin);
+    m_number->setText(QString::number(n));
+    const CardFields fields = cardFields(m_cards.value(n - 1));
+    m_word->setText(fields.word);
+    m_english->setText(fields.english);
+    m_pinyin->setText(fields.pinyin);
 }
 
 void PictureCardPage::readCard()
 {
-    m_speaker.SpeakPinyin(lbl_pinyin->text());
+    m_speaker.SpeakPinyin(m_pinyin->text());
 }
 
-void PictureCardPage::cmb_lbChange()
+void PictureCardPage::loadCategory()
 {
-    lbl_js->setText(QStringLiteral("1"));
-    const QStringList lines = content::textLines(content::loadFile(m_folder.path(cardListPath(category()))));
-    lst_js->clear();
-    lst_js->addItems(lines);
-    img_tp->setPixmap(picture(picturePath(1)));
-    lbl_tpmc->setText(cardFields(lines.value(0)).word);
+    m_number->setText(QStringLiteral("1"));
+    m_cards = content::textLines(content::loadFile(m_folder.path(cardListPath(category()))));
+    m_picture->setPixmap(picture(picturePath(1)));
+    m_word->setText(cardFields(m_cards.value(0)).word);
     setStrip(1);
-    img_smallClick(1);
-    btn_small_pre->setEnabled(false);
-    btn_small_next->setEnabled(lst_js->count() > 8);
+    chooseThumbnail(1);
+    m_previousEight->setEnabled(false);
+    m_nextEight->setEnabled(m_cards.size() > 8);
 }
 
-void PictureCardPage::img_smallClick(int k)
+void PictureCardPage::chooseThumbnail(int k)
 {
     const int s = stripNumber(k);
     if (k > 1 && !QFileInfo::exists(picturePath(s)))
         return;
-    sap_wk->move(frameLefts[k - 1], sap_wk->y());
-    sap_wk->show();
-    img_tp->setPixmap(img_small[k - 1]->pixmap());
+    m_thumbnailFrame->move(frameLefts[k - 1], m_thumbnailFrame->y());
+    m_thumbnailFrame->show();
+    m_picture->setPixmap(m_thumbnails[k - 1]->pixmap());
     fillCard(s);
-    const int count = lst_js->count();
+    const qsizetype count = m_cards.size();
     if (k == 1) {
         // Never past the last card, even when it is the first of its strip.
-        btn_ktsz_next->setEnabled(s < count);
-        btn_ktsz_pre->setEnabled(false);
+        m_nextCard->setEnabled(s < count);
+        m_previousCard->setEnabled(false);
     } else if (s < count) {
-        btn_ktsz_pre->setEnabled(true);
+        m_previousCard->setEnabled(true);
     } else {
-        btn_ktsz_next->setEnabled(false);
+        m_nextCard->setEnabled(false);
     }
     readCard();
 }
 
-void PictureCardPage::btn_ktsz_nextClick()
+void PictureCardPage::showNextCard()
 {
-    sap_wk->hide();
+    m_thumbnailFrame->hide();
     const int n = cardNumber() + 1;
-    lbl_js->setText(QString::number(n));
-    img_tp->setPixmap(picture(picturePath(n)));
+    m_number->setText(QString::number(n));
+    m_picture->setPixmap(picture(picturePath(n)));
     fillCard(n);
-    if (n < lst_js->count())
-        btn_ktsz_pre->setEnabled(true);
+    if (n < m_cards.size())
+        m_previousCard->setEnabled(true);
     else
-        btn_ktsz_next->setEnabled(false);
+        m_nextCard->setEnabled(false);
     readCard();
 }
 
-void PictureCardPage::btn_ktsz_preClick()
+void PictureCardPage::showPreviousCard()
 {
-    sap_wk->hide();
+    m_thumbnailFrame->hide();
     const int n = cardNumber() - 1;
-    lbl_js->setText(QString::number(n));
-    img_tp->setPixmap(picture(picturePath(n)));
+    m_number->setText(QString::number(n));
+    m_picture->setPixmap(picture(picturePath(n)));
     fillCard(n);
     if (n == 1)
-        btn_ktsz_pre->setEnabled(false);
+        m_previousCard->setEnabled(false);
     else
-        btn_ktsz_next->setEnabled(true);
+        m_nextCard->setEnabled(true);
     readCard();
 }
 
-void PictureCardPage::btn_small_nextClick()
+void PictureCardPage::showNextEight()
 {
     const int a = stripNumber(8);
-    sap_wk->hide();
-    btn_small_pre->setEnabled(true);
+    m_thumbnailFrame->hide();
+    m_previousEight->setEnabled(true);
     if (!QFileInfo::exists(picturePath(a + 9)))
-        btn_small_next->setEnabled(false);
+        m_nextEight->setEnabled(false);
     setStrip(a + 1);
-    img_smallClick(1);
+    chooseThumbnail(1);
 }
 
-void PictureCardPage::btn_small_preClick()
+void PictureCardPage::showPreviousEight()
 {
     const int a = stripNumber(8);
-    sap_wk->hide();
-    btn_small_next->setEnabled(true);
+    m_thumbnailFrame->hide();
+    m_nextEight->setEnabled(true);
     setStrip(a - 15);
     if (stripNumber(1) == 1)
-        btn_small_pre->setEnabled(false);
-}
-
-void PictureCardPage::TntImage8Click()
-{
-    readCard();
+        m_previousEight->setEnabled(false);
 }
 
 } // namespace characters

@@ -10,7 +10,6 @@
 class QComboBox;
 class QFrame;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QToolButton;
 
@@ -36,46 +35,52 @@ public:
     /// pictures are left empty.
     void fillAtStart(const QStringList& categories, const QStringList& cards);
 
-    /// Loads the chosen category. Throws core::Error when its list or first picture is missing.
-    void cmb_lbChange();
-    /// Shows the next card. Throws core::Error when its picture is missing.
-    void btn_ktsz_nextClick();
-    /// Shows the previous card. Throws core::Error when its picture is missing.
-    void btn_ktsz_preClick();
-    void btn_small_nextClick();
-    void btn_small_preClick();
-    /// A click on thumbnail `k` (1 to 8).
-    void img_smallClick(int k);
-    void TntImage8Click();
+    /// Loads the chosen category (design: cmb_lbChange). Throws core::Error when its list or first
+    /// picture is missing.
+    void loadCategory();
+    /// Shows the next card (design: btn_ktsz_nextClick). Throws core::Error when its picture is missing.
+    void showNextCard();
+    /// Shows the previous card (design: btn_ktsz_preClick). Throws core::Error when its picture is
+    /// missing.
+    void showPreviousCard();
+    /// Moves the strip on to the next eight cards and shows the first of them
+    /// (design: btn_small_nextClick).
+    void showNextEight();
+    /// Moves the strip back to the previous eight cards; the card shown stays (design: btn_small_preClick).
+    void showPreviousEight();
+    /// Shows the card of thumbnail `k` (1 to 8); an empty thumbnail other than the first does nothing
+    /// (design: img_smallClick).
+    void chooseThumbnail(int k);
+    /// Reads the pinyin of the card shown aloud (design: TntImage8Click).
+    void readCard();
 
-    /// The number of the card shown.
+    /// Returns the number of the card shown.
     int cardNumber() const;
 
 private:
     int stripNumber(int k) const;
     void setStrip(int first);
     void fillCard(int n);
-    void readCard();
     QString category() const;
     QString picturePath(int n) const;
 
     core::ProgramFolder m_folder;
     pinyin::PinyinSpeaker& m_speaker;
+    QStringList m_cards; ///< the lines of the category's cards: word, English, pinyin (design: lst_js)
 
-    QComboBox* cmb_lb = nullptr;
-    QLabel* img_tp = nullptr;
-    QLabel* lbl_tpmc = nullptr;
-    QLabel* lbl_js = nullptr;
-    QLabel* lbl_english = nullptr;
-    QLabel* lbl_pinyin = nullptr;
-    QLabel* img_small[8] = {};
-    QLabel* lbl_small[8] = {};
-    QFrame* sap_wk = nullptr;
-    QToolButton* btn_small_pre = nullptr;
-    QToolButton* btn_small_next = nullptr;
-    QPushButton* btn_ktsz_pre = nullptr;
-    QPushButton* btn_ktsz_next = nullptr;
-    QListWidget* lst_js = nullptr;
+    QComboBox* m_categories = nullptr;      ///< (design: cmb_lb)
+    QLabel* m_picture = nullptr;            ///< the card's picture, large (design: img_tp)
+    QLabel* m_word = nullptr;               ///< (design: lbl_tpmc)
+    QLabel* m_number = nullptr;             ///< (design: lbl_js)
+    QLabel* m_english = nullptr;            ///< (design: lbl_english)
+    QLabel* m_pinyin = nullptr;             ///< (design: lbl_pinyin)
+    QLabel* m_thumbnails[8] = {};           ///< (design: img_small1 to 8)
+    QLabel* m_thumbnailNumbers[8] = {};     ///< the card under each thumbnail (design: lbl_small1 to 8)
+    QFrame* m_thumbnailFrame = nullptr;     ///< marks the thumbnail shown large (design: sap_wk)
+    QToolButton* m_previousEight = nullptr; ///< (design: btn_small_pre)
+    QToolButton* m_nextEight = nullptr;     ///< (design: btn_small_next)
+    QPushButton* m_previousCard = nullptr;  ///< (design: btn_ktsz_pre)
+    QPushButton* m_nextCard = nullptr;      ///< (design: btn_ktsz_next)
 };
 
 } // namespace characters

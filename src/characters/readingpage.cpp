@@ -15,14 +15,27 @@ namespace characters {
 using widgets::captioned;
 using widgets::named;
 
+namespace {
+
+// The object names of the controls the page keeps.
+namespace names {
+constexpr char idiomTitles[] = "TntListBox3";
+constexpr char poemTitles[] = "TntListBox6";
+constexpr char jokeTitles[] = "TntListBox5";
+constexpr char text[] = "kwyd";
+constexpr char tongueTwisters[] = "mem_rkl";
+} // namespace names
+
+} // namespace
+
 ReadingPage::ReadingPage(QWidget* page, core::ProgramFolder folder)
     : QObject(page)
     , m_folder(std::move(folder))
 {
     auto* group = new QButtonGroup(this);
     const char* captions[] = {"成语故事", "古诗欣赏", "笑话", "绕口令"};
-    void (ReadingPage::*const handlers[])() = {&ReadingPage::button_kwyd1Click, &ReadingPage::button_kwyd2Click,
-                                               &ReadingPage::button_kwyd3Click, &ReadingPage::button_kwyd4Click};
+    void (ReadingPage::*const handlers[])() = {&ReadingPage::showIdiomStories, &ReadingPage::showPoems,
+                                               &ReadingPage::showJokes, &ReadingPage::showTongueTwisters};
     QFont buttonFont(QStringLiteral("MS Song"));
     buttonFont.setPixelSize(16);
     for (int i = 0; i < 4; ++i) {
@@ -50,33 +63,33 @@ ReadingPage::ReadingPage(QWidget* page, core::ProgramFolder folder)
         }
         return created;
     };
-    TntListBox3 = list("TntListBox3", idiomTitles());
-    TntListBox6 = list("TntListBox6", poemTitles());
-    TntListBox6->hide();
-    TntListBox5 = list("TntListBox5", jokeTitles());
-    TntListBox5->hide();
-    connect(TntListBox3, &QListWidget::currentRowChanged, this, &ReadingPage::TntListBox3Click);
-    connect(TntListBox6, &QListWidget::currentRowChanged, this, &ReadingPage::TntListBox6Click);
-    connect(TntListBox5, &QListWidget::currentRowChanged, this, &ReadingPage::TntListBox5Click);
+    m_idiomTitles = list(names::idiomTitles, idiomTitles());
+    m_poemTitles = list(names::poemTitles, poemTitles());
+    m_poemTitles->hide();
+    m_jokeTitles = list(names::jokeTitles, jokeTitles());
+    m_jokeTitles->hide();
+    connect(m_idiomTitles, &QListWidget::currentRowChanged, this, &ReadingPage::showIdiomStory);
+    connect(m_poemTitles, &QListWidget::currentRowChanged, this, &ReadingPage::showPoem);
+    connect(m_jokeTitles, &QListWidget::currentRowChanged, this, &ReadingPage::showJoke);
 
     QFont textFont(QStringLiteral("MS Song"));
     textFont.setPixelSize(16);
-    kwyd = named<QPlainTextEdit>("kwyd", page, {151, 50, 425, 394});
-    kwyd->setReadOnly(true);
-    kwyd->setFont(textFont);
-    kwyd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mem_rkl = named<QPlainTextEdit>("mem_rkl", page, {16, 50, 591, 399});
-    mem_rkl->setReadOnly(true);
-    mem_rkl->setFont(textFont);
-    mem_rkl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mem_rkl->setPlainText(tongueTwisters());
-    mem_rkl->hide();
+    m_text = named<QPlainTextEdit>(names::text, page, {151, 50, 425, 394});
+    m_text->setReadOnly(true);
+    m_text->setFont(textFont);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_tongueTwisters = named<QPlainTextEdit>(names::tongueTwisters, page, {16, 50, 591, 399});
+    m_tongueTwisters->setReadOnly(true);
+    m_tongueTwisters->setFont(textFont);
+    m_tongueTwisters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_tongueTwisters->setPlainText(tongueTwisters());
+    m_tongueTwisters->hide();
 
     press(0);
     try {
-        const QSignalBlocker quiet(TntListBox3);
-        TntListBox3->setCurrentRow(0);
-        TntListBox3Click();
+        const QSignalBlocker quiet(m_idiomTitles);
+        m_idiomTitles->setCurrentRow(0);
+        showIdiomStory();
     } catch (const core::Error&) {
         // Without the story files the page opens with an empty text.
     }
@@ -91,63 +104,64 @@ void ReadingPage::press(int button)
 
 void ReadingPage::showList(QListWidget* list)
 {
-    for (QListWidget* each : {TntListBox3, TntListBox6, TntListBox5})
+    for (QListWidget* each : {m_idiomTitles, m_poemTitles, m_jokeTitles})
         each->setVisible(each == list);
     const QSignalBlocker quiet(list); // the caller shows the first title once
     list->setCurrentRow(0);
 }
 
-void ReadingPage::button_kwyd1Click()
+void ReadingPage::showIdiomStories()
 {
-    mem_rkl->hide();
+    m_tongueTwisters->hide();
     press(0);
-    showList(TntListBox3);
-    TntListBox3Click();
+    showList(m_idiomTitles);
+    showIdiomStory();
 }
 
-void ReadingPage::button_kwyd2Click()
+void ReadingPage::showPoems()
 {
-    mem_rkl->hide();
+    m_tongueTwisters->hide();
     press(1);
-    txt_poems = content::loadFile(m_folder.path(u"data\\Poems\\poems.txt"));
-    showList(TntListBox6);
-    TntListBox6Click();
+    m_poems = content::loadFile(m_folder.path(u"data\\Poems\\poems.txt"));
+    showList(m_poemTitles);
+    showPoem();
 }
 
-void ReadingPage::button_kwyd3Click()
+void ReadingPage::showJokes()
 {
-    mem_rkl->hide();
+    m_tongueTwisters->hide();
     press(2);
-    txt_jokes = content::loadFile(m_folder.path(u"data\\xiaohua\\joke.txt"));
-    showList(TntListBox5);
-    TntListBox5Click();
+    m_jokes = content::loadFile(m_folder.path(u"data\\xiaohua\\joke.txt"));
+    showList(m_jokeTitles);
+    showJoke();
 }
 
-void ReadingPage::button_kwyd4Click()
+void ReadingPage::showTongueTwisters()
 {
     press(3);
-    mem_rkl->show();
-    mem_rkl->raise();
+    m_tongueTwisters->show();
+    m_tongueTwisters->raise();
 }
 
-void ReadingPage::TntListBox3Click()
+void ReadingPage::showIdiomStory()
 {
-    const int i = TntListBox3->currentRow();
+    const int i = m_idiomTitles->currentRow();
     if (i < 0)
         return;
-    kwyd->setPlainText(content::loadFile(m_folder.path(QString(u"data\\cygs\\" + QString::number(i) + u".txt"))));
+    const QString path = m_folder.path(QString(u"data\\cygs\\" + QString::number(i) + u".txt"));
+    m_text->setPlainText(content::loadFile(path));
 }
 
-void ReadingPage::TntListBox6Click()
+void ReadingPage::showPoem()
 {
-    if (const int i = TntListBox6->currentRow(); i >= 0)
-        kwyd->setPlainText(poemText(txt_poems, i + 1));
+    if (const int i = m_poemTitles->currentRow(); i >= 0)
+        m_text->setPlainText(poemText(m_poems, i + 1));
 }
 
-void ReadingPage::TntListBox5Click()
+void ReadingPage::showJoke()
 {
-    if (const int i = TntListBox5->currentRow(); i >= 0)
-        kwyd->setPlainText(jokeText(txt_jokes, i));
+    if (const int i = m_jokeTitles->currentRow(); i >= 0)
+        m_text->setPlainText(jokeText(m_jokes, i));
 }
 
 } // namespace characters
