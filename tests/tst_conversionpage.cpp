@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(language::Operation)
+
 class TestConversionPage : public QObject {
     Q_OBJECT
 
@@ -36,7 +38,7 @@ private slots:
         source()->setPlainText("中国\n!");
         m_page->findChild<QRadioButton*>("radio_pyzh2")->setChecked(sideBySide);
         QSignalSpy ended(m_conversion, &pinyin::ConversionPage::conversionEnded);
-        m_conversion->button_pyzh1Click();
+        m_conversion->convert();
         QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(this->result()->toPlainText(), result);
         QVERIFY(m_page->findChild<QPushButton*>("button_pyzh1")->isVisibleTo(m_page.get()));
@@ -48,10 +50,10 @@ private slots:
     {
         source()->setPlainText(QString(100000, u'中'));
         QSignalSpy ended(m_conversion, &pinyin::ConversionPage::conversionEnded);
-        m_conversion->button_pyzh1Click(); // the first slice runs at once
+        m_conversion->convert(); // the first slice runs at once
         QVERIFY(m_conversion->isConverting());
         QVERIFY(m_page->findChild<QPushButton*>("button_pyzh5")->isVisibleTo(m_page.get()));
-        m_conversion->button_pyzh5Click();
+        m_conversion->cancel();
         QTRY_COMPARE(ended.count(), 1);
         const QString converted = result()->toPlainText();
         QVERIFY(!converted.isEmpty());
@@ -67,7 +69,7 @@ private slots:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&] { ++turns; });
         ticker.start(0);
-        m_conversion->button_pyzh1Click();
+        m_conversion->convert();
         QVERIFY(m_page->findChild<QProgressBar*>("TntProgressBar1")->isVisibleTo(m_page.get()));
         QTRY_COMPARE(ended.count(), 1);
         QVERIFY(turns > 1); // other events ran between the slices
@@ -78,12 +80,12 @@ private slots:
     {
         QTemporaryDir dir;
         m_dialogs.openAnswer = fixtures::writeFile(dir.path(), "in.txt", fixtures::utf16be("中\n国"));
-        m_conversion->button_pyzh3Click();
+        m_conversion->openSource();
         QCOMPARE(source()->toPlainText(), QStringLiteral("中\n国"));
 
         result()->setPlainText("zhōng\nguó");
         m_dialogs.saveAnswer = dir.filePath("out");
-        m_conversion->button_pyzh4Click();
+        m_conversion->saveResult();
         QFile saved(dir.filePath("out"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("zh\xC5\x8Dng\r\ngu\xC3\xB3"));
@@ -95,10 +97,10 @@ private slots:
         QTemporaryDir dir;
         source()->setPlainText("keep");
         m_dialogs.openAnswer = dir.filePath("none.txt");
-        m_conversion->button_pyzh3Click();
+        m_conversion->openSource();
         QCOMPARE(source()->toPlainText(), QStringLiteral("keep"));
         m_dialogs.saveAnswer = dir.filePath("no/such/folder/out.txt");
-        m_conversion->button_pyzh4Click();
+        m_conversion->saveResult();
         QCOMPARE(m_boxes.shown.size(), 2);
         QCOMPARE(m_boxes.shown[0].text, "Can not open " + dir.filePath("none.txt") + " file!");
         QCOMPARE(m_boxes.shown[1].text, "Can not save " + dir.filePath("no/such/folder/out.txt") + " file!");
@@ -106,9 +108,31 @@ private slots:
 
     void cancelledDialogsDoNothing()
     {
-        m_conversion->button_pyzh3Click();
-        m_conversion->button_pyzh4Click();
+        m_conversion->openSource();
+        m_conversion->saveResult();
         QVERIFY(m_boxes.shown.isEmpty());
+    }
+
+    // The captions of the pinyin-only choice differ in width between the languages.
+    void pinyinOnlyFollowsTheLanguage_data()
+    {
+        QTest::addColumn<language::Operation>("language");
+        QTest::addColumn<int>("left");
+        QTest::newRow("English") << language::Operation::English << 2;
+        QTest::newRow("Simplified Chinese") << language::Operation::SimplifiedChinese << 24;
+        QTest::newRow("Traditional Chinese") << language::Operation::TraditionalChinese << 24;
+        QTest::newRow("Japanese keeps it") << language::Operation::Japanese << 11;
+        QTest::newRow("None keeps it") << language::Operation::None << 11;
+    }
+    void pinyinOnlyFollowsTheLanguage()
+    {
+        QFETCH(language::Operation, language);
+        QFETCH(int, left);
+        auto* pinyinOnly = m_page->findChild<QRadioButton*>("radio_pyzh1");
+        pinyinOnly->move(11, pinyinOnly->y()); // where no language puts it
+        const int top = pinyinOnly->y();
+        m_conversion->adaptToLanguage(language);
+        QCOMPARE(pinyinOnly->pos(), QPoint(left, top));
     }
 
 private:

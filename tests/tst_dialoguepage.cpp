@@ -46,13 +46,13 @@ private slots:
 
     void firstVisitListsByCharacterCodes()
     {
-        m_dialogues->TntImage4Click();
+        m_dialogues->enter();
         QCOMPARE(names(), (QStringList{"B", "a"}));
         QCOMPARE(list()->currentRow(), -1);
         QVERIFY(probe::generated(view("dh_nr")).isEmpty());
         QVERIFY(m_boxes.shown.isEmpty());
         // A later visit reloads the selection: with none, the category folder has no dialog.txt.
-        m_dialogues->TntImage4Click();
+        m_dialogues->enter();
         QCOMPARE(m_boxes.shown.size(), 1);
         QCOMPARE(m_boxes.shown[0].text, "File does not exist.");
         QCOMPARE(m_boxes.shown[0].caption, "Error");
@@ -62,7 +62,7 @@ private slots:
 
     void categoryChangeListsAndLoadsTheFirst()
     {
-        m_dialogues->TntImage4Click();
+        m_dialogues->enter();
         chooseCategory(0);
         QCOMPARE(names(), (QStringList{"a", "B"})); // the list's own case-insensitive order
         QCOMPARE(list()->currentRow(), 0);
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(title->cursor().shape(), Qt::ArrowCursor); // the title has no recording here
         QLabel* sentence = probe::label(view("dh_nr"), "1.你好吗？");
         QCOMPARE(sentence->pos(), QPoint(10, 107));
-        QCOMPARE(lessons::tagOf(sentence), 1);
+        QCOMPARE(widgets::tagOf(sentence), 1);
         QCOMPARE(sentence->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(probe::speakers(view("dh_nr")).size(), 2);
         QCOMPARE(probe::speaker(view("dh_nr"), 1)->pos(), QPoint(sentence->width() + 5, 102));
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(m_page->findChild<widgets::PictureBox*>("TntImage17")->picture(), "dialog2");
         QVERIFY(view("dh_sc")->isVisibleTo(m_page.get()));
         QVERIFY(!view("dh_nr")->isVisibleTo(m_page.get()));
-        m_dialogues->TntImage4Click();
+        m_dialogues->enter();
         QVERIFY(probe::redLabels(m_page.get()).isEmpty());
         QCOMPARE(probe::generated(view("dh_nr")).size(), 9 + 2); // rebuilt, not added to
         QVERIFY(view("dh_sc")->isVisibleTo(m_page.get()));
@@ -179,7 +179,7 @@ private:
     void chooseCategory(int category)
     {
         m_page->findChild<QComboBox*>("TntMllb")->setCurrentIndex(category);
-        m_dialogues->TntMllbChange();
+        m_dialogues->listCategory();
     }
     QListWidget* list() const { return m_page->findChild<QListWidget*>("list_dh"); }
     QStringList names() const

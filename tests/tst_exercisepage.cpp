@@ -4,7 +4,6 @@
 #include "support/fakemediaplayer.h"
 #include "support/fixtures.h"
 #include "support/recordingmessageboxes.h"
-#include "widgets/picturebox.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -23,34 +22,34 @@ private slots:
         fixtures::writeFile(m_dir->path(), "data/exercise/dyz/dyz.txt",
                             "1(ā)阿姨[ā yí]阿哥[ā gē](\n2(bēi)背包[bēi bāo](bèi)背后[bèi hòu]后背[hòu bèi](\n");
         m_page = std::make_unique<QWidget>();
-        // The board the main window generates at start, and its hidden design-time pictures.
-        for (int j = 0; j < 28; ++j) {
-            new QLabel(m_page.get()); // unnamed labels are not the board's
-            (new QLabel(m_page.get()))->setObjectName(QStringLiteral("lbl_lxhz[%1]").arg(j));
-            (new QLabel(m_page.get()))->setObjectName(QStringLiteral("lbl_lxpy[%1]").arg(j));
-        }
-        const char* sources[] = {"Image7",  "Image8",  "Image10", "Image11", "Image12", "Image13", "Image14",
-                                 "Image15", "Image16", "Image17", "Image18", "Image19", "Image20", "Image21"};
-        for (int k = 0; k < 14; ++k) {
-            new widgets::PictureBox(QString::fromLatin1(sources[k]), {}, m_page.get());
-            new QWidget(m_page.get());
-            m_page->findChildren<QWidget*>().last()->setObjectName(QStringLiteral("img_lxsound[%1]").arg(k));
-        }
         m_player.close();
         m_player.calls.clear();
         m_boxes.shown.clear();
         m_speaker = std::make_unique<pinyin::PinyinSpeaker>(m_player, core::ProgramFolder(m_dir->path()));
         m_exercises = new pinyin::ExercisePage(m_page.get(), core::ProgramFolder(m_dir->path()), *m_speaker, m_boxes);
+        m_exercises->buildBoard(); // as the main window's start-up does
     }
 
     void entryLoadsTheFirstContrastExercise()
     {
-        m_exercises->img_pylxClick();
+        m_exercises->enter();
         QCOMPARE(text("lbl_lxhz[1]"), QStringLiteral("单干"));
         QCOMPARE(text("lbl_lxpy[2]"), QStringLiteral("ān rán"));
         QVERIFY(shown(0) && shown(1) && !shown(2));
         QCOMPARE(m_page->findChild<QListWidget*>("TntListBox7")->currentRow(), 0);
-        emit speakerSource("Image8")->clicked(); // speaker 1: slot 2 alone
+        clickSpeaker(1); // slot 2 alone
+        QCOMPARE(m_player.opened(), QStringList{sound("an1")});
+    }
+
+    // A start-up that stopped before the board leaves the page without it: the exercises still load
+    // and speak.
+    void exercisesLoadWithoutTheBoard()
+    {
+        QWidget page;
+        auto* exercises = new pinyin::ExercisePage(&page, core::ProgramFolder(m_dir->path()), *m_speaker, m_boxes);
+        exercises->enter();
+        QVERIFY(!page.findChild<QLabel*>("lbl_lxhz[0]"));
+        exercises->speak(1);
         QCOMPARE(m_player.opened(), QStringList{sound("an1")});
     }
 
@@ -63,7 +62,7 @@ private slots:
 
     void missingExerciseFileKeepsTheBoard()
     {
-        m_exercises->img_pylxClick();
+        m_exercises->enter();
         m_page->findChild<QListWidget*>("TntListBox7")->setCurrentRow(1); // an-ang: no file
         QCOMPARE(m_boxes.shown.size(), 1);
         QCOMPARE(m_boxes.shown[0].text, QStringLiteral("文件不存在，建议你重新安装一次！"));
@@ -72,25 +71,25 @@ private slots:
 
     void polyphonicTab()
     {
-        m_exercises->tabClick(2);
+        m_exercises->openTab(2);
         m_page->findChild<QListWidget*>("TntListBox10")->setCurrentRow(1); // 背
         QCOMPARE(text("lbl_lxpy[0]"), QStringLiteral("bēi"));
         QCOMPARE(text("lbl_lxhz[1]"), QStringLiteral("背包"));
         QCOMPARE(text("lbl_lxpy[8]"), QStringLiteral("bèi"));
         QCOMPARE(text("lbl_lxhz[10]"), QStringLiteral("后背"));
         QVERIFY(shown(0) && shown(4) && !shown(1) && !shown(8));
-        emit speakerSource("Image7")->clicked(); // the reading's words, not its own pinyin
+        clickSpeaker(0); // the reading's words, not its own pinyin
         QCOMPARE(m_player.opened(), QStringList{sound("bei1")});
         QCOMPARE(m_speaker->PendingPinyin().trimmed(), QStringLiteral("bāo"));
     }
 
     void polyphonicItemWithoutItsLine()
     {
-        m_exercises->tabClick(2);
+        m_exercises->openTab(2);
         auto* list = m_page->findChild<QListWidget*>("TntListBox10");
         const QSignalBlocker quiet(list);
         list->setCurrentRow(5);
-        QVERIFY_THROWS_EXCEPTION(core::Error, m_exercises->TntListBox10Click());
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_exercises->showPolyphonic());
         QVERIFY(text("lbl_lxpy[0]").isEmpty());
     }
 
@@ -100,9 +99,9 @@ private:
     {
         return !m_page->findChild<QWidget*>(QStringLiteral("img_lxsound[%1]").arg(k))->isHidden();
     }
-    widgets::PictureBox* speakerSource(const char* name)
+    void clickSpeaker(int k)
     {
-        return m_page->findChild<widgets::PictureBox*>(QString::fromLatin1(name));
+        QTest::mouseClick(m_page->findChild<QWidget*>(QStringLiteral("img_lxsound[%1]").arg(k)), Qt::LeftButton);
     }
     QString sound(const QString& stem)
     {

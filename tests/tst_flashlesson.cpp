@@ -39,7 +39,7 @@ private slots:
     {
         FlashLesson& lesson = make(FlashLesson::Kind::Initials, "p");
         fixtures::writeFile(m_dir->path(), "data/pinyin/p.swf", "FWS");
-        lesson.buttonClick();
+        lesson.showLesson();
         QCOMPARE(m_online.asked, 0);
         QVERIFY(m_http.clients.isEmpty()); // nothing fetched
         QCOMPARE(m_views.views.size(), 1);
@@ -65,7 +65,7 @@ private slots:
         QFETCH(QString, remote);
         core::IniFile(m_dir->filePath("option.ini")).write("server", "url", "http://127.0.0.1:9/base/");
         FlashLesson& lesson = make(finals ? FlashLesson::Kind::Finals : FlashLesson::Kind::Initials, cell);
-        lesson.buttonClick();
+        lesson.showLesson();
         QCOMPARE(http().requests.size(), 1);
         QCOMPARE(http().requests[0].url.toString(), "http://127.0.0.1:9" + remote);
         QVERIFY(http().requests[0].maxBytes > 0);
@@ -76,7 +76,7 @@ private slots:
     {
         FlashLesson& lesson = make(FlashLesson::Kind::Initials, "b");
         m_online.online = false;
-        lesson.buttonClick();
+        lesson.showLesson();
         QCOMPARE(m_boxes.shown.size(), 1);
         QCOMPARE(m_boxes.shown[0].text, "Please connect to the network first!");
         QCOMPARE(m_boxes.shown[0].caption, "info");
@@ -94,8 +94,8 @@ private slots:
             if (bar->isVisibleTo(m_page.get()))
                 shownValues << value;
         });
-        lesson.buttonClick();
-        lesson.buttonClick(); // while fetching: no second fetch
+        lesson.showLesson();
+        lesson.showLesson(); // while fetching: no second fetch
         QCOMPARE(http().requests.size(), 1);
         QVERIFY(http().answer("FWS lesson"));
         QCOMPARE(shownValues, (QList<int>{5, 10, 0}));
@@ -104,14 +104,14 @@ private slots:
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QCOMPARE(stored.readAll(), "FWS lesson");
         QCOMPARE(m_views.views[0]->calls, QStringList{"play " + path("data/pinyin/b.swf")});
-        lesson.buttonClick();
+        lesson.showLesson();
         QCOMPARE(http().requests.size(), 1); // from disk now
     }
 
     void failedFetchWritesNothingButShows()
     {
         FlashLesson& lesson = make(FlashLesson::Kind::Initials, "b");
-        lesson.buttonClick();
+        lesson.showLesson();
         QVERIFY(http().failMidway(100, "Connection closed"));
         QVERIFY(!QFile::exists(path("data/pinyin/b.swf")));
         QCOMPARE(m_views.views[0]->calls, QStringList{"play " + path("data/pinyin/b.swf")});
@@ -121,7 +121,7 @@ private slots:
     void closedWhileFetchingStoresWithoutShowing()
     {
         FlashLesson& lesson = make(FlashLesson::Kind::Initials, "b");
-        lesson.buttonClick();
+        lesson.showLesson();
         lesson.close();
         QVERIFY(http().answer("FWS"));
         QVERIFY(QFile::exists(path("data/pinyin/b.swf")));
@@ -132,7 +132,7 @@ private slots:
     {
         FlashLesson& lesson = make(FlashLesson::Kind::Finals, "a");
         fixtures::writeFile(m_dir->path(), "data/pinyin/a.swf", "FWS");
-        lesson.buttonClick();
+        lesson.showLesson();
         lesson.close();
         RecordingAnimationView* view = m_views.views[0];
         QCOMPARE(view->calls.last(), "clear");
@@ -155,7 +155,7 @@ private slots:
         QFETCH(QString, caption);
         FlashLesson& lesson = make(finals ? FlashLesson::Kind::Finals : FlashLesson::Kind::Initials, "a");
         fixtures::writeFile(m_dir->path(), "data/pinyin/a.swf", "FWS");
-        lesson.buttonClick();
+        lesson.showLesson();
         RecordingAnimationView* view = m_views.views[0];
         emit view->downloadBegin();
         auto* button = m_page->findChild<QPushButton*>(finals ? "TntBtnYunmu" : "TntBtnWeb");
@@ -171,7 +171,7 @@ private slots:
         FlashLesson& lesson = make(FlashLesson::Kind::Initials, "b");
         fixtures::writeFile(m_dir->path(), "data/pinyin/b.swf", "FWS");
         m_views.unavailable = true;
-        QVERIFY_THROWS_EXCEPTION(core::Error, lesson.buttonClick());
+        QVERIFY_THROWS_EXCEPTION(core::Error, lesson.showLesson());
     }
 
     // Through the real client against a server on the loopback serving the generated lessons.
@@ -183,14 +183,14 @@ private slots:
         });
         useServer(server.url(QStringLiteral("/")));
         FlashLesson& lesson = make(FlashLesson::Kind::Initials, "b");
-        lesson.buttonClick();
+        lesson.showLesson();
         QTRY_VERIFY_WITH_TIMEOUT(!lesson.fetching(), patienceMs);
         QFile stored(path("data/pinyin/b.swf"));
         QFile served(QStringLiteral(PELORIN_PINYIN_LESSONS "/b.swf"));
         QVERIFY(stored.open(QIODevice::ReadOnly) && served.open(QIODevice::ReadOnly));
         QCOMPARE(stored.readAll(), served.readAll());
         QCOMPARE(m_views.views[0]->calls, QStringList{"play " + path("data/pinyin/b.swf")});
-        lesson.buttonClick();
+        lesson.showLesson();
         QCOMPARE(server.requests, 1);
         QCOMPARE(m_views.views[0]->calls.size(), 2);
     }
@@ -217,7 +217,7 @@ private slots:
         }
         useServer(address);
         FlashLesson& lesson = make(FlashLesson::Kind::Initials, "b");
-        lesson.buttonClick();
+        lesson.showLesson();
         if (stall) {
             QTRY_COMPARE_WITH_TIMEOUT(server.openStalls, 1, patienceMs);
             QTest::qWait(100);
@@ -250,12 +250,13 @@ private:
         auto* description = new QPlainTextEdit(m_page.get());
         description->setObjectName(initials ? "TntMemo2" : "memo_ym");
         description->setGeometry(120, 168, 616, 354);
-        (new QPushButton(m_page.get()))->setObjectName(initials ? "TntBtnWeb" : "TntBtnYunmu");
+        auto* button = new QPushButton(m_page.get());
+        button->setObjectName(initials ? "TntBtnWeb" : "TntBtnYunmu");
         auto* bar = new QProgressBar(m_page.get());
         bar->setObjectName(initials ? "ProbarJdt" : "ProbarYunmu");
         bar->hide();
-        auto* lesson = new FlashLesson(kind, m_page.get(), core::ProgramFolder(m_dir->path()),
-                                       {*m_clients, m_online, m_views, m_boxes});
+        auto* lesson = new FlashLesson(kind, {m_page.get(), grid, description, button, bar},
+                                       core::ProgramFolder(m_dir->path()), {*m_clients, m_online, m_views, m_boxes});
         return *lesson;
     }
     FakeHttpClient& http() { return *m_http.clients.last(); }

@@ -174,7 +174,7 @@ private slots:
         QVERIFY(m_player.calls.isEmpty());
         // The speaker does not look first: the player's error goes to the application.
         m_player.missing << lessonPath("3-2.mp3");
-        QVERIFY_THROWS_EXCEPTION(core::Error, m_lessons->myImageClick(speaker(text, 2)));
+        QVERIFY_THROWS_EXCEPTION(core::Error, m_lessons->playTextSpeaker(speaker(text, 2)));
         QCOMPARE(m_boxes.shown.size(), 1);
     }
 
@@ -197,7 +197,7 @@ private slots:
         QTest::mouseClick(label(view("TntScrollBox1"), "1.请问"), Qt::LeftButton);
         QTest::mouseClick(label(view("ScrollBox_sc"), "zàijiàn"), Qt::LeftButton);
         QCOMPARE(probe::redLabels(m_page.get()).size(), 2);
-        m_lessons->img_lessonClick();
+        m_lessons->enter();
         QCOMPARE(generated(view("TntScrollBox1")).size(), 9 + 3);
         QCOMPARE(generated(view("ScrollBox_sc")).size(), 2 * 3);
         QCOMPARE(generated(view("Tntbox_write")).size(), 3 + 3);
@@ -228,7 +228,7 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, picture);
         QFETCH(QString, shown);
-        m_lessons->Img_writeClick(); // away from the design-time view first
+        m_lessons->showWriting(); // away from the design-time view first
         QTest::mouseClick(m_page->findChild<QWidget*>(tab), Qt::LeftButton);
         QCOMPARE(m_page->findChild<widgets::PictureBox*>("TntImage9")->picture(), picture);
         for (const char* name : {"TntScrollBox1", "Memo_bj", "ScrollBox_sc", "Tntbox_write"})
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(labels(textView).size(), lineCount);
         QCOMPARE(textView->content()->findChildren<widgets::PictureBox*>().size(), speakers);
         const int last = speakers - 1;
-        m_lessons->myImageClick(speaker(textView, last));
+        m_lessons->playTextSpeaker(speaker(textView, last));
         const int line = 2 + 3 * last;
         QCOMPARE(probe::redLabels(m_page.get()), QStringList{last == 0 ? "line 2" : QStringLiteral("%1.line %2").arg(last).arg(line)});
         QCOMPARE(m_player.opened().last(), lessonPath(QStringLiteral("3-%1.mp3").arg(last)));
@@ -309,7 +309,7 @@ private:
     void load(int lesson)
     {
         m_page->findChild<QComboBox*>("Cmb_selectlesson")->setCurrentIndex(lesson - 1);
-        m_lessons->Cmb_selectlessonChange();
+        m_lessons->loadSelectedLesson();
     }
 
     SentenceView* view(const QString& name) const { return m_page->findChild<SentenceView*>(name); }

@@ -1,6 +1,5 @@
 #include "core/error.h"
 #include "pinyin/soundpage.h"
-#include "pinyin/soundtables.h"
 #include "support/fakemediaplayer.h"
 #include "support/fixtures.h"
 #include "support/recordingmessageboxes.h"
@@ -31,6 +30,37 @@ private slots:
         QDir().mkpath(m_dir->filePath("data/bmp"));
         for (const char* name : {"zh", "u", "a"})
             picture.save(m_dir->filePath(QStringLiteral("data/bmp/%1.bmp").arg(QLatin1String(name))));
+    }
+
+    // The grids hold the items by cell index, column by column, every "ü" written as the caption of
+    // the hidden label that stands for it.
+    void gridCells_data()
+    {
+        QTest::addColumn<SoundPage::Kind>("kind");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("b") << SoundPage::Kind::Initials << 0 << 0 << "b";
+        QTest::newRow("zh ends the first column") << SoundPage::Kind::Initials << 14 << 0 << "zh";
+        QTest::newRow("s") << SoundPage::Kind::Initials << 5 << 1 << "s";
+        QTest::newRow("after s") << SoundPage::Kind::Initials << 6 << 1 << "";
+        QTest::newRow("ü") << SoundPage::Kind::Finals << 5 << 0 << "v";
+        QTest::newRow("in") << SoundPage::Kind::Finals << 14 << 0 << "in";
+        QTest::newRow("üe") << SoundPage::Kind::Finals << 2 << 1 << "ve";
+        QTest::newRow("ün") << SoundPage::Kind::Finals << 3 << 1 << "vn";
+        QTest::newRow("üan") << SoundPage::Kind::Finals << 0 << 2 << "van";
+        QTest::newRow("ueng") << SoundPage::Kind::Finals << 4 << 2 << "ueng";
+        QTest::newRow("after ueng") << SoundPage::Kind::Finals << 5 << 2 << "";
+    }
+    void gridCells()
+    {
+        QFETCH(SoundPage::Kind, kind);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+        auto page = makePage(kind, QStringLiteral("v"));
+        const QTableWidgetItem* item = grid(*page)->item(row, column);
+        QCOMPARE(item ? item->text() : QString(), cell);
     }
 
     void initialsGridClick()
@@ -118,16 +148,14 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QWidget> makePage(SoundPage::Kind kind)
+    std::unique_ptr<QWidget> makePage(SoundPage::Kind kind, const QString& u = QStringLiteral("ü"))
     {
         auto page = std::make_unique<QWidget>();
         const bool initials = kind == SoundPage::Kind::Initials;
         auto* table = new QTableWidget(15, initials ? 2 : 3, page.get());
         table->setObjectName(initials ? "TntStringGrid1" : "TntStringGrid2");
-        const auto& items = initials ? pinyin::initials() : pinyin::finals();
-        for (int i = 0; i < items.size(); ++i)
-            table->setItem(i % 15, i / 15, new QTableWidgetItem(QString::fromUtf16(items[i].text)));
-        new SoundPage(kind, page.get(), core::ProgramFolder(m_dir->path()), m_player, m_boxes);
+        auto* sounds = new SoundPage(kind, page.get(), core::ProgramFolder(m_dir->path()), m_player, m_boxes);
+        sounds->writeGrid(u); // as the main window's start-up does
         return page;
     }
     static QTableWidget* grid(QWidget& page) { return page.findChild<QTableWidget*>(); }

@@ -16,16 +16,25 @@ private slots:
         m_page = std::make_unique<QWidget>();
         m_grid = new QTableWidget(15, 2, m_page.get());
         m_grid->setObjectName("TntStringGrid3");
-        const QStringList keys = QStringLiteral("b p m f d t n l g k h j q x zh ch sh r z c s a o e y").split(u' ');
-        for (int i = 0; i < keys.size(); ++i)
-            m_grid->setItem(i % 15, i / 15, new QTableWidgetItem(keys[i]));
         m_list = new QListWidget(m_page.get());
         m_list->setObjectName("TntListBox2");
         m_player.close();
         m_player.calls.clear();
         m_player.missing.clear();
-        new pinyin::SpellingPage(m_page.get(), core::ProgramFolder("/p"), m_player);
+        auto* spelling = new pinyin::SpellingPage(m_page.get(), core::ProgramFolder("/p"), m_player);
+        spelling->writeGrid(); // as the main window's start-up does
         m_player.calls.clear();
+    }
+
+    void gridHoldsTheInitialsThenTheBareVowels()
+    {
+        const QStringList keys = QStringLiteral("b p m f d t n l g k h j q x zh ch sh r z c s a o e y").split(u' ');
+        for (int row = 0; row < m_grid->rowCount(); ++row) {
+            for (int column = 0; column < m_grid->columnCount(); ++column) {
+                const QTableWidgetItem* item = m_grid->item(row, column);
+                QCOMPARE(item ? item->text() : QString(), keys.value(column * 15 + row));
+            }
+        }
     }
 
     void gridListsTheRowWithoutPlaying()

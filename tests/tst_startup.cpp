@@ -13,7 +13,6 @@
 #include "support/recordinghelpviewer.h"
 #include "support/recordingmessageboxes.h"
 #include "support/recordingurlopener.h"
-#include "widgets/picturebox.h"
 
 #include <QtTest>
 #include <QComboBox>
@@ -159,11 +158,13 @@ private slots:
         QCOMPARE(form->findChild<QLabel*>("lbl_lxhz[5]")->geometry(), QRect(248, 149, 110, 30));
         QCOMPARE(form->findChild<QLabel*>("lbl_lxpy[27]")->geometry(), QRect(470, 406, 110, 28));
         QCOMPARE(form->findChild<QWidget*>("img_lxsound[3]")->geometry(), QRect(340, 131, 105, 105));
-        // The generated speakers run the clicks of the page's design-time pictures.
-        auto* source = form->findChild<widgets::PictureBox*>("Image10");
-        QSignalSpy clicked(source, &widgets::PictureBox::clicked);
-        QTest::mouseClick(form->findChild<QWidget*>("img_lxsound[2]"), Qt::LeftButton);
-        QCOMPARE(clicked.count(), 1);
+        // The generated speakers read the exercise's words aloud.
+        fixtures::writeFile(m_dir->path(), "data/exercise/an-an.txt", "班长bān zhǎng\n单干dān gàn\n安然ān rán\n");
+        form->navigation().entryClick(QStringLiteral("img_pylx"));
+        m_player.calls.clear();
+        QTest::mouseClick(form->findChild<QWidget*>("img_lxsound[1]"), Qt::LeftButton);
+        QCOMPARE(m_player.opened(),
+                 QStringList{core::ProgramFolder(m_dir->path()).path(QStringLiteral("data\\mp3\\an1.mp3"))});
     }
 
     void automationExposesObjectNames_data()

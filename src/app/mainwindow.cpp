@@ -90,10 +90,12 @@ MainWindow::MainWindow(core::ProgramFolder folder, Services services, QWidget* p
                                         std::pair{pinyin::SoundPage::Kind::Finals, "ymxx"}}) {
         QWidget* page = m_pages->page(QString::fromLatin1(caption));
         auto* sounds = new pinyin::SoundPage(kind, page, m_folder, m_services.player, m_services.messages);
+        m_soundPages << sounds;
         auto* lesson = new pinyin::FlashLesson(
             kind == pinyin::SoundPage::Kind::Initials ? pinyin::FlashLesson::Kind::Initials
                                                       : pinyin::FlashLesson::Kind::Finals,
-            page, m_folder, {m_services.http, m_services.online, m_services.animations, m_services.messages});
+            sounds->lessonControls(), m_folder,
+            {m_services.http, m_services.online, m_services.animations, m_services.messages});
         connect(sounds, &pinyin::SoundPage::lessonViewClosed, lesson, &pinyin::FlashLesson::close);
         connect(&m_navigation, &shell::Navigation::browsersCleared, lesson, [lesson, kind](bool shenmu, bool yunmu) {
             if (kind == pinyin::SoundPage::Kind::Initials ? shenmu : yunmu)
@@ -102,7 +104,7 @@ MainWindow::MainWindow(core::ProgramFolder folder, Services services, QWidget* p
     }
     m_exercises = new pinyin::ExercisePage(m_pages->page(QStringLiteral("pylx")), m_folder, m_speaker,
                                            m_services.messages);
-    new pinyin::SpellingPage(m_pages->page(QStringLiteral("pd")), m_folder, m_services.player);
+    m_spelling = new pinyin::SpellingPage(m_pages->page(QStringLiteral("pd")), m_folder, m_services.player);
     new pinyin::ConversionPage(m_pages->page(QStringLiteral("pyzh")), m_texts.txt_py, m_services.messages,
                                m_services.fileDialogs);
     new characters::CharacterPage(m_pages->page(QStringLiteral("dzxx")), m_texts, m_folder, m_services.player);
@@ -198,10 +200,13 @@ void MainWindow::FormCreate()
         }
         findChild<widgets::PictureBox*>(QStringLiteral("img_help"))->setPicture(QStringLiteral("help1"));
         m_pages->sizeBackgrounds(width() - 220);
-        m_pages->writeGridTables(findChild<QLabel*>(QStringLiteral("pinyinv"))->text());
+        const QString u = findChild<QLabel*>(QStringLiteral("pinyinv"))->text();
+        for (pinyin::SoundPage* sounds : std::as_const(m_soundPages))
+            sounds->writeGrid(u);
+        m_spelling->writeGrid();
         m_texts.load(m_folder, options.dataKeys());
         m_cards->fillAtStart(m_texts.cardCategories, m_texts.fruitCards);
-        m_pages->generateExerciseBoard();
+        m_exercises->buildBoard();
         if (auto* syllables = findChild<QListWidget*>(QStringLiteral("TntListBox2")); syllables->count() > 0) {
             const QSignalBlocker quiet(syllables); // selected, not clicked: nothing plays at start
             syllables->setCurrentRow(0);
@@ -359,13 +364,13 @@ void MainWindow::enterModule(const QString& control)
         if (auto* initials = findChild<QTableWidget*>(QStringLiteral("TntStringGrid1")))
             initials->setFocus();
     } else if (control == u"img_pylx") {
-        m_exercises->img_pylxClick();
+        m_exercises->enter();
     } else if (control == u"Img_xxhz") {
         m_writing->enter();
     } else if (control == u"img_lesson") {
-        m_lessons->img_lessonClick();
+        m_lessons->enter();
     } else if (control == u"TntImage4") {
-        m_dialogues->TntImage4Click();
+        m_dialogues->enter();
     } else if (control == u"list_dh") {
         m_dialogues->showFirstDialogue();
     }

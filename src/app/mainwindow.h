@@ -26,6 +26,8 @@ class LessonPage;
 }
 namespace pinyin {
 class ExercisePage;
+class SoundPage;
+class SpellingPage;
 }
 namespace shell {
 class MenuColumn;
@@ -112,6 +114,8 @@ private:
     PageSet* m_pages = nullptr;
     shell::MenuColumn* m_menu = nullptr;
     pinyin::ExercisePage* m_exercises = nullptr;
+    QList<pinyin::SoundPage*> m_soundPages; ///< the initials and finals pages
+    pinyin::SpellingPage* m_spelling = nullptr;
     characters::PictureCardPage* m_cards = nullptr;
     characters::WritingPage* m_writing = nullptr;
     lessons::LessonPage* m_lessons = nullptr;

@@ -1,11 +1,8 @@
 #include "pageset.h"
 
-#include "widgets/mouse.h"
-#include "widgets/named.h"
 #include "widgets/picturebox.h"
 
 #include <QHeaderView>
-#include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -40,12 +37,6 @@ QTableWidget* grid(const QString& name, int columns, QWidget* page)
     return table;
 }
 
-void writeColumn(QTableWidget* table, int column, const QStringList& cells)
-{
-    for (int row = 0; row < cells.size(); ++row)
-        table->setItem(row, column, new QTableWidgetItem(cells[row]));
-}
-
 } // namespace
 
 PageSet::PageSet(QWidget* window)
@@ -70,15 +61,6 @@ PageSet::PageSet(QWidget* window)
     auto* syllables = new QListWidget(spelling);
     syllables->setObjectName(QStringLiteral("TntListBox2"));
     syllables->setGeometry(140, 12, 120, 571);
-
-    // The design-time pictures of the exercise page whose clicks the generated speakers run.
-    QWidget* exercises = page(QStringLiteral("pylx"));
-    for (const char* name : {"Image7", "Image8", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15",
-                             "Image16", "Image17", "Image18", "Image19", "Image20", "Image21"}) {
-        auto* picture = new widgets::PictureBox(QString::fromLatin1(name), QStringLiteral("speaker"), exercises);
-        picture->setGeometry(0, 0, 105, 105);
-        picture->hide();
-    }
 }
 
 QWidget* PageSet::page(const QString& caption) const
@@ -106,72 +88,6 @@ void PageSet::sizeBackgrounds(int width)
     m_backgrounds.first()->setGeometry(0, 0, width, m_notebook->height());
     for (widgets::PictureBox* background : m_backgrounds.mid(1))
         background->resize(width, background->height());
-}
-
-void PageSet::writeGridTables(const QString& u)
-{
-    const QStringList initials = QStringLiteral("b p m f d t n l g k h j q x zh").split(u' ');
-    const QStringList moreInitials = QStringLiteral("ch sh r z c s").split(u' ');
-    for (const char* name : {"TntStringGrid1", "TntStringGrid3"}) {
-        auto* table = m_notebook->findChild<QTableWidget*>(QString::fromLatin1(name));
-        writeColumn(table, 0, initials);
-        writeColumn(table, 1, moreInitials);
-    }
-    auto* syllableInitials = m_notebook->findChild<QTableWidget*>(QStringLiteral("TntStringGrid3"));
-    for (int row = 6; row < 10; ++row)
-        syllableInitials->setItem(row, 1, new QTableWidgetItem(QStringLiteral("a o e y").split(u' ')[row - 6]));
-
-    auto* finals = m_notebook->findChild<QTableWidget*>(QStringLiteral("TntStringGrid2"));
-    writeColumn(finals, 0, {QStringLiteral("a"), QStringLiteral("o"), QStringLiteral("e"), QStringLiteral("i"),
-                            QStringLiteral("u"), u, QStringLiteral("ai"), QStringLiteral("ei"), QStringLiteral("ao"),
-                            QStringLiteral("ou"), QStringLiteral("an"), QStringLiteral("en"), QStringLiteral("ia"),
-                            QStringLiteral("ie"), QStringLiteral("in")});
-    writeColumn(finals, 1, {QStringLiteral("ua"), QStringLiteral("uo"), u + u'e', u + u'n', QStringLiteral("ang"),
-                            QStringLiteral("eng"), QStringLiteral("ong"), QStringLiteral("iao"), QStringLiteral("iou"),
-                            QStringLiteral("ian"), QStringLiteral("ing"), QStringLiteral("uai"), QStringLiteral("uei"),
-                            QStringLiteral("uan"), QStringLiteral("uen")});
-    writeColumn(finals, 2, {u + QStringLiteral("an"), QStringLiteral("iang"), QStringLiteral("iong"),
-                            QStringLiteral("uang"), QStringLiteral("ueng")});
-}
-
-void PageSet::generateExerciseBoard()
-{
-    QWidget* exercises = page(QStringLiteral("pylx"));
-    constexpr int lefts[] = {155, 248, 362, 470};
-    QFont word(QStringLiteral("Ms song"));
-    word.setPointSize(16);
-    QFont pinyin(QStringLiteral("Times New Roman"));
-    pinyin.setPointSize(14);
-    const auto label = [exercises](const QString& name, const QFont& font, const QColor& colour, QRect box) {
-        auto* created = widgets::named<QLabel>(qPrintable(name), exercises, box);
-        created->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        created->setFont(font);
-        QPalette palette = created->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        created->setPalette(palette);
-        created->setCursor(Qt::PointingHandCursor);
-        created->show();
-    };
-    for (int i = 0; i < 28; ++i) {
-        const int left = lefts[i % 4];
-        // 30 high rather than 21: the CJK faces here are taller than the ones the board was drawn
-        // for, and 21 pixels cut the characters off; the next row starts 33 pixels below.
-        label(QStringLiteral("lbl_lxhz[%1]").arg(i), word, Qt::blue, {left, 56 * (i / 4) + 93, 110, 30});
-        label(QStringLiteral("lbl_lxpy[%1]").arg(i), pinyin, Qt::black, {left, 56 * (i / 4) + 70, 110, 28});
-    }
-    // Each speaker runs the click of a design-time picture of the page.
-    constexpr const char* clickSources[] = {"Image7", "Image8", "Image10", "Image11", "Image12",
-                                            "Image13", "Image14", "Image15", "Image16", "Image17",
-                                            "Image18", "Image19", "Image20", "Image21"};
-    for (int j = 0; j < 14; ++j) {
-        auto* source = exercises->findChild<widgets::PictureBox*>(QString::fromLatin1(clickSources[j]));
-        auto* speaker = new widgets::PictureBox(QStringLiteral("img_lxsound[%1]").arg(j), source->picture(), exercises);
-        speaker->setStretch(false);
-        speaker->setGeometry(j % 2 == 0 ? 120 : 340, 56 * (j / 2) + 75, 105, 105);
-        speaker->setCursor(Qt::PointingHandCursor);
-        speaker->show();
-        widgets::onMouse(speaker, {.click = [source] { emit source->clicked(); }});
-    }
 }
 
 } // namespace app

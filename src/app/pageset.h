@@ -5,7 +5,6 @@
 #include <QString>
 
 class QStackedWidget;
-class QTableWidget;
 class QWidget;
 
 namespace widgets {
@@ -15,8 +14,8 @@ class PictureBox;
 namespace app {
 
 /// The page set `Notebook1` with the thirteen module pages, each with its stretched background
-/// picture as first child, and the controls of those pages that the main window's start-up fills:
-/// the three pinyin grids and the generated board of the exercise page.
+/// picture as first child, and the three pinyin grids and the syllable list, which the sound and
+/// spelling pages take over.
 class PageSet final : public QObject {
     Q_OBJECT
 
@@ -34,11 +33,6 @@ public:
     /// Gives the page backgrounds their start-up size: `img0` the height of its page and
     /// `width`, the others the width of `img0`.
     void sizeBackgrounds(int width);
-    /// Writes the fixed tables of the initials, finals and syllable-initials grids; every "ü" is
-    /// `u` (the caption of `pinyinv`).
-    void writeGridTables(const QString& u);
-    /// Generates the 28 word labels, 28 pinyin labels and 14 speaker pictures of the exercise page.
-    void generateExerciseBoard();
 
 private:
     QStackedWidget* m_notebook;

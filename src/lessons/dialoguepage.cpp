@@ -7,6 +7,8 @@
 #include "sentenceview.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
+#include "widgets/tabstrip.h"
+#include "widgets/taggedclicks.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 namespace lessons {
 
 using widgets::named;
+using widgets::tagOf;
 
 DialoguePage::DialoguePage(QWidget* page, core::ProgramFolder folder, platform::MediaPlayer& player,
                            platform::MessageBoxes& messages)
@@ -23,157 +26,127 @@ DialoguePage::DialoguePage(QWidget* page, core::ProgramFolder folder, platform::
     , m_player(player)
     , m_messages(messages)
 {
-    TntMllb = named<QComboBox>("TntMllb", page, {12, 13, 151, 24});
-    TntMllb->setFont(pageFont());
-    TntMllb->addItems(dialogueCategories());
-    connect(TntMllb, &QComboBox::activated, this, &DialoguePage::TntMllbChange);
+    m_category = named<QComboBox>("TntMllb", page, {12, 13, 151, 24});
+    m_category->setFont(pageFont());
+    m_category->addItems(dialogueCategories());
+    connect(m_category, &QComboBox::activated, this, &DialoguePage::listCategory);
 
-    list_dh = named<QListWidget>("list_dh", page, {12, 40, 150, 417});
-    list_dh->setFont(pageFont());
-    list_dh->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(list_dh, &QListWidget::currentRowChanged, this, [this](int row) {
+    m_dialogues = named<QListWidget>("list_dh", page, {12, 40, 150, 417});
+    m_dialogues->setFont(pageFont());
+    m_dialogues->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_dialogues, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
-            list_dhClick();
+            loadSelectedDialogue();
     });
 
-    TntImage17 = new widgets::PictureBox(QStringLiteral("TntImage17"), QStringLiteral("dialog1"), page);
-    TntImage17->setGeometry(165, 6, 356, 61);
-    auto* dialogueTab = new widgets::PictureBox(QStringLiteral("TntDialog1"), QString(), page);
-    dialogueTab->setGeometry(168, 8, 105, 55);
-    onClick(dialogueTab, [this] { TntDialog1Click(); });
-    auto* wordsTab = new widgets::PictureBox(QStringLiteral("TntDialog2"), QString(), page);
-    wordsTab->setGeometry(279, 8, 110, 55);
-    onClick(wordsTab, [this] { TntDialog2Click(); });
+    m_tabs = new widgets::TabStrip(page, "TntImage17", QStringLiteral("dialog"), {165, 6, 356, 61},
+                                   {{"TntDialog1", {168, 8, 105, 55}}, {"TntDialog2", {279, 8, 110, 55}}});
 
-    dh_nr = new SentenceView("dh_nr", page, {171, 64, 414, 273});
-    dh_sc = new SentenceView("dh_sc", page, {171, 64, 241, 193});
-    for (SentenceView* view : {dh_nr, dh_sc}) {
+    m_sentences = new SentenceView("dh_nr", page, {171, 64, 414, 273});
+    m_newWords = new SentenceView("dh_sc", page, {171, 64, 241, 193});
+    for (SentenceView* view : {m_sentences, m_newWords}) {
         view->setFrameShape(QFrame::NoFrame);
         view->setFont(pageFont());
     }
-    dh_sc->hide();
+    m_tabs->setViews({m_sentences, m_newWords});
 }
 
 QString DialoguePage::dialogueFile(const QString& file) const
 {
-    const QListWidgetItem* dialogue = list_dh->currentItem();
+    const QListWidgetItem* dialogue = m_dialogues->currentItem();
     const QString d = dialogue ? dialogue->text() : QString();
     // An empty dialogue name leaves the category folder itself (empty path components are skipped).
-    return m_folder.path(QString(u"data\\dialog\\" + TntMllb->currentText() + u'\\' + d + u'\\' + file));
+    return m_folder.path(QString(u"data\\dialog\\" + m_category->currentText() + u'\\' + d + u'\\' + file));
 }
 
-void DialoguePage::showTab(int tab)
+void DialoguePage::showSentences()
 {
-    TntImage17->setPicture(u"dialog" + QString::number(tab + 1));
-    dh_nr->setVisible(tab == 0);
-    dh_sc->setVisible(tab == 1);
+    m_tabs->choose(0);
 }
 
-void DialoguePage::TntDialog1Click()
+void DialoguePage::showNewWords()
 {
-    showTab(0);
+    m_tabs->choose(1);
 }
 
-void DialoguePage::TntDialog2Click()
+void DialoguePage::addDialogueFolders()
 {
-    showTab(1);
+    m_dialogues->addItems(
+        dialogueFolders(m_folder.path(QString(u"data\\dialog\\" + m_category->currentText()))));
 }
 
-void DialoguePage::ListDialogFolders()
+void DialoguePage::enter()
 {
-    list_dh->addItems(dialogueFolders(m_folder.path(QString(u"data\\dialog\\" + TntMllb->currentText()))));
-}
-
-void DialoguePage::TntImage4Click()
-{
-    if (list_dh->count() > 0) {
-        list_dhClick();
+    if (m_dialogues->count() > 0) {
+        loadSelectedDialogue();
         return;
     }
-    const QSignalBlocker quiet(list_dh); // filled, not chosen: nothing loads
-    list_dh->clear();
-    ListDialogFolders();
+    const QSignalBlocker quiet(m_dialogues); // filled, not chosen: nothing loads
+    m_dialogues->clear();
+    addDialogueFolders();
     QStringList names;
-    for (int i = 0; i < list_dh->count(); ++i)
-        names << list_dh->item(i)->text();
+    for (int i = 0; i < m_dialogues->count(); ++i)
+        names << m_dialogues->item(i)->text();
     sortByCharacterCodes(names);
-    list_dh->clear();
-    list_dh->addItems(names);
+    m_dialogues->clear();
+    m_dialogues->addItems(names);
 }
 
-void DialoguePage::TntMllbChange()
+void DialoguePage::listCategory()
 {
     {
-        const QSignalBlocker quiet(list_dh);
-        list_dh->clear();
-        ListDialogFolders();
+        const QSignalBlocker quiet(m_dialogues);
+        m_dialogues->clear();
+        addDialogueFolders();
     }
     showFirstDialogue();
 }
 
 void DialoguePage::showFirstDialogue()
 {
-    if (list_dh->count() == 0)
+    if (m_dialogues->count() == 0)
         return; // a category without dialogues: nothing to select or load
     {
-        const QSignalBlocker quiet(list_dh); // the dialogue is loaded once, below
-        list_dh->setCurrentRow(0);
+        const QSignalBlocker quiet(m_dialogues); // the dialogue is loaded once, below
+        m_dialogues->setCurrentRow(0);
     }
-    list_dhClick();
+    loadSelectedDialogue();
 }
 
-void DialoguePage::list_dhClick()
+void DialoguePage::loadSelectedDialogue()
 {
-    dh_nr->clear();
-    dh_sc->clear();
+    m_sentences->clear();
+    m_newWords->clear();
     m_lineLabels.clear();
     m_wordLabels.clear();
+    const auto lines = [this](const QString& file) {
+        return content::textLines(content::loadFile(dialogueFile(file)));
+    };
     try {
-        const QStringList lines =
-            content::textLines(content::loadFile(dialogueFile(QStringLiteral("dialog.txt"))));
-        const auto play = [this](QWidget* control) { dhImageClick(control); };
-        m_lineLabels = dh_nr->addSentenceBlocks(lines, Viewer::Dialogue, {play, play});
-        dh_nr->fit();
-        loadNewWords();
+        const auto playSentence = [this](const QWidget* control) { playSentenceOf(control); };
+        m_lineLabels = m_sentences->addSentenceBlocks(lines(QStringLiteral("dialog.txt")), Viewer::Dialogue,
+                                                      {playSentence, playSentence});
+        m_sentences->fit();
+        const auto playWord = [this](const QWidget* control) { playNewWordOf(control); };
+        m_wordLabels = m_newWords->addNewWords(lines(QStringLiteral("newword.txt")), Viewer::Dialogue,
+                                               {playWord, {}, playWord});
+        m_newWords->fit();
     } catch (const core::Error&) {
         showFileMissing(m_messages);
     }
 }
 
-void DialoguePage::loadNewWords()
+void DialoguePage::playSentenceOf(const QWidget* control)
 {
-    const QStringList lines =
-        content::textLines(content::loadFile(dialogueFile(QStringLiteral("newword.txt"))));
-    QFont chineseFont = dh_sc->font();
-    chineseFont.setFamily(QStringLiteral("Ms song"));
-    QFont latinFont = dh_sc->font();
-    latinFont.setFamily(QStringLiteral("Times New Roman"));
-    for (int i = 0; i < lines.size(); ++i) {
-        const DialogueWord word = dialogueWord(lines[i]);
-        const int y = dialogueWordTop(i);
-        const int m = i + 1;
-        QLabel* chinese = dh_sc->addLabel(u"中文:   " + word.word, chineseFont, {10, y}, m);
-        onClick(chinese, [this, chinese] { dhscImageClick(chinese); });
-        m_wordLabels.append(chinese);
-        dh_sc->addLabel(u"PinYin:   " + word.pinyin, latinFont, {10, y - 20}, m);
-        dh_sc->addLabel(u"English:   " + word.english, latinFont, {10, y + 15}, m);
-        widgets::PictureBox* speaker = dh_sc->addSpeaker({chinese->width() + 30, y - 3}, m);
-        onClick(speaker, [this, speaker] { dhscImageClick(speaker); });
-    }
-    dh_sc->fit();
-}
-
-void DialoguePage::dhImageClick(const QWidget* sender)
-{
-    const int k = tagOf(sender);
+    const int k = tagOf(control);
     if (QLabel* sentence = m_lineLabels.value(lineOfSpeaker(k)))
         markRed(sentence);
     content::playRecording(m_player, dialogueFile(QString::number(k) + u".mp3"));
 }
 
-void DialoguePage::dhscImageClick(const QWidget* sender)
+void DialoguePage::playNewWordOf(const QWidget* control)
 {
-    const int m = tagOf(sender);
+    const int m = tagOf(control);
     if (QLabel* word = m_wordLabels.value(m - 1))
         markRed(word);
     content::playRecording(m_player, dialogueFile(u"sc" + QString::number(m) + u".mp3"));

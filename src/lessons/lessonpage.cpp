@@ -9,6 +9,8 @@
 #include "sentenceview.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
+#include "widgets/tabstrip.h"
+#include "widgets/taggedclicks.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -19,6 +21,8 @@
 namespace lessons {
 
 using widgets::named;
+using widgets::onClick;
+using widgets::tagOf;
 
 namespace {
 
@@ -49,48 +53,35 @@ LessonPage::LessonPage(QWidget* page, core::ProgramFolder folder, platform::Medi
     , m_messages(messages)
     , m_animations(animations)
 {
-    TntImage9 = new widgets::PictureBox(QStringLiteral("TntImage9"), QStringLiteral("class1"), page);
-    TntImage9->setGeometry(13, 7, 553, 61);
-    struct Tab {
-        const char* name;
-        QRect area;
-        void (LessonPage::*click)();
-    };
-    const Tab tabs[] = {{"Img_kw", {17, 8, 109, 55}, &LessonPage::Img_kwClick},
-                        {"Img_bj", {128, 8, 105, 55}, &LessonPage::Img_bjClick},
-                        {"Img_sc", {239, 8, 110, 55}, &LessonPage::Img_scClick},
-                        {"Img_write", {351, 8, 110, 55}, &LessonPage::Img_writeClick}};
-    for (const Tab& tab : tabs) {
-        auto* area = new widgets::PictureBox(QString::fromLatin1(tab.name), QString(), page);
-        area->setGeometry(tab.area);
-        onClick(area, [this, click = tab.click] { (this->*click)(); });
-    }
+    m_tabs = new widgets::TabStrip(page, "TntImage9", QStringLiteral("class"), {13, 7, 553, 61},
+                                   {{"Img_kw", {17, 8, 109, 55}},
+                                    {"Img_bj", {128, 8, 105, 55}},
+                                    {"Img_sc", {239, 8, 110, 55}},
+                                    {"Img_write", {351, 8, 110, 55}}});
 
     // Made after the strip, which it overlaps until the window is laid out: a list stays above pictures.
-    Cmb_selectlesson = named<QComboBox>("Cmb_selectlesson", page, {384, 32, 182, 24});
-    Cmb_selectlesson->setFont(pageFont());
+    m_lessonChoice = named<QComboBox>("Cmb_selectlesson", page, {384, 32, 182, 24});
+    m_lessonChoice->setFont(pageFont());
     const QStringList titles = content::fixedLines(QStringLiteral("lessontitles.txt"));
     for (int n = 1; n <= titles.size(); ++n)
-        Cmb_selectlesson->addItem(u"第" + QString::number(n) + u"课 " + titles[n - 1]);
-    connect(Cmb_selectlesson, &QComboBox::activated, this, &LessonPage::Cmb_selectlessonChange);
+        m_lessonChoice->addItem(u"第" + QString::number(n) + u"课 " + titles[n - 1]);
+    connect(m_lessonChoice, &QComboBox::activated, this, &LessonPage::loadSelectedLesson);
 
-    TntScrollBox1 = new SentenceView("TntScrollBox1", page, {19, 64, 542, 393});
-    styleAsTextView(TntScrollBox1);
-    Memo_bj = named<QPlainTextEdit>("Memo_bj", page, {19, 64, 390, 393});
-    Memo_bj->setFrameShape(QFrame::NoFrame);
-    Memo_bj->setReadOnly(true);
-    Memo_bj->setFont(pageFont());
-    Memo_bj->hide();
-    ScrollBox_sc = new SentenceView("ScrollBox_sc", page, {19, 64, 543, 393});
-    ScrollBox_sc->setFrameShape(QFrame::NoFrame);
-    ScrollBox_sc->setFont(pageFont());
-    QPalette white = ScrollBox_sc->content()->palette();
+    m_text = new SentenceView("TntScrollBox1", page, {19, 64, 542, 393});
+    styleAsTextView(m_text);
+    m_background = named<QPlainTextEdit>("Memo_bj", page, {19, 64, 390, 393});
+    m_background->setFrameShape(QFrame::NoFrame);
+    m_background->setReadOnly(true);
+    m_background->setFont(pageFont());
+    m_newWords = new SentenceView("ScrollBox_sc", page, {19, 64, 543, 393});
+    m_newWords->setFrameShape(QFrame::NoFrame);
+    m_newWords->setFont(pageFont());
+    QPalette white = m_newWords->content()->palette();
     white.setColor(QPalette::Window, Qt::white);
-    ScrollBox_sc->content()->setPalette(white);
-    ScrollBox_sc->hide();
-    Tntbox_write = new SentenceView("Tntbox_write", page, {19, 64, 543, 393});
-    styleAsTextView(Tntbox_write);
-    Tntbox_write->hide();
+    m_newWords->content()->setPalette(white);
+    m_writing = new SentenceView("Tntbox_write", page, {19, 64, 543, 393});
+    styleAsTextView(m_writing);
+    m_tabs->setViews({m_text, m_background, m_newWords, m_writing});
 
     // The design-time speaker picture that the generated ones copy.
     auto* speaker = new widgets::PictureBox(QStringLiteral("TntImage6"), QStringLiteral("speaker"), page);
@@ -100,7 +91,7 @@ LessonPage::LessonPage(QWidget* page, core::ProgramFolder folder, platform::Medi
 
 QString LessonPage::lessonNumber() const
 {
-    return QString::number(Cmb_selectlesson->currentIndex() + 1);
+    return QString::number(m_lessonChoice->currentIndex() + 1);
 }
 
 QString LessonPage::lessonFile(const QString& suffix) const
@@ -126,54 +117,46 @@ void LessonPage::playWord(int word)
     play(u"-c" + QString::number(word) + u".mp3");
 }
 
-void LessonPage::showTab(int tab)
+void LessonPage::enter()
 {
-    TntImage9->setPicture(u"class" + QString::number(tab + 1));
-    QWidget* const views[] = {TntScrollBox1, Memo_bj, ScrollBox_sc, Tntbox_write};
-    for (int each = 0; each < 4; ++each)
-        views[each]->setVisible(each == tab);
+    loadSelectedLesson();
 }
 
-void LessonPage::img_lessonClick()
+void LessonPage::showText()
 {
-    Cmb_selectlessonChange();
+    m_tabs->choose(0);
 }
 
-void LessonPage::Img_kwClick()
+void LessonPage::showBackground()
 {
-    showTab(0);
+    m_tabs->choose(1);
 }
 
-void LessonPage::Img_bjClick()
+void LessonPage::showNewWords()
 {
-    showTab(1);
+    m_tabs->choose(2);
 }
 
-void LessonPage::Img_scClick()
+void LessonPage::showWriting()
 {
-    showTab(2);
-}
-
-void LessonPage::Img_writeClick()
-{
-    showTab(3);
+    m_tabs->choose(3);
 }
 
 void LessonPage::clearViews()
 {
-    for (SentenceView* view : {TntScrollBox1, ScrollBox_sc, Tntbox_write})
+    for (SentenceView* view : {m_text, m_newWords, m_writing})
         view->clear();
     m_lineLabels.clear();
     m_wordLabels.clear();
 }
 
-void LessonPage::Cmb_selectlessonChange()
+void LessonPage::loadSelectedLesson()
 {
     clearViews();
     QList<WritingEntry> writing;
     try {
         loadText();
-        Memo_bj->setPlainText(content::loadFile(lessonFile(QStringLiteral("_bj.txt"))));
+        m_background->setPlainText(content::loadFile(lessonFile(QStringLiteral("_bj.txt"))));
         loadNewWords();
         writing = loadWritingLabels();
     } catch (const core::Error&) {
@@ -185,49 +168,33 @@ void LessonPage::Cmb_selectlessonChange()
 
 void LessonPage::loadText()
 {
-    const QStringList lines = readLessonLines(QStringLiteral(".txt"));
-    m_lineLabels =
-        TntScrollBox1->addSentenceBlocks(lines, Viewer::Lesson,
-                                         {[this](QLabel* label) { ctlLabelClick(label); },
-                                          [this](widgets::PictureBox* speaker) { myImageClick(speaker); }});
-    TntScrollBox1->fit();
+    m_lineLabels = m_text->addSentenceBlocks(readLessonLines(QStringLiteral(".txt")), Viewer::Lesson,
+                                             {[this](QLabel* line) { playTextLine(line); },
+                                              [this](widgets::PictureBox* speaker) { playTextSpeaker(speaker); }});
+    m_text->fit();
 }
 
 void LessonPage::loadNewWords()
 {
-    const QStringList lines = readLessonLines(QStringLiteral("_sc.txt"));
-    QFont wordFont = ScrollBox_sc->font();
-    wordFont.setFamily(QStringLiteral("Ms song"));
-    QFont pinyinFont = ScrollBox_sc->font();
-    pinyinFont.setFamily(QStringLiteral("Times New Roman"));
-    for (int i = 0; i < lines.size(); ++i) {
-        const LessonWord word = lessonWord(lines[i]);
-        const int y = lessonWordTop(i);
-        QLabel* wordLabel = ScrollBox_sc->addLabel(word.word, wordFont, {10, y}, i);
-        onClick(wordLabel, [this, wordLabel] { scLabelClick(wordLabel); });
-        m_wordLabels.append(wordLabel);
-        QLabel* pinyin = ScrollBox_sc->addLabel(word.pinyin, pinyinFont, {wordLabel->width() + 20, y}, i);
-        onClick(pinyin, [this, pinyin] { pyLabelClick(pinyin); });
-        widgets::PictureBox* speaker =
-            ScrollBox_sc->addSpeaker({wordLabel->width() + pinyin->width() + 30, y - 3}, i);
-        onClick(speaker, [this, speaker] { scImageClick(speaker); });
-    }
-    ScrollBox_sc->fit();
+    const auto playByTag = [this](const QWidget* control) { playNewWordOf(control); };
+    m_wordLabels = m_newWords->addNewWords(readLessonLines(QStringLiteral("_sc.txt")), Viewer::Lesson,
+                                           {[this](QLabel* label) { playWordLabel(label); }, playByTag, playByTag});
+    m_newWords->fit();
 }
 
 QList<WritingEntry> LessonPage::loadWritingLabels()
 {
     const QStringList lines = readLessonLines(QStringLiteral("_sz.txt"));
-    QFont font = Tntbox_write->font();
+    QFont font = m_writing->font();
     font.setFamily(QStringLiteral("Ms song"));
     font.setPointSize(15);
     QList<WritingEntry> entries;
     for (int j = 0; j < lines.size(); ++j) {
         entries.append(writingEntry(lines[j]));
-        QLabel* label = Tntbox_write->addLabel(entries.last().label, font, writingPlace(j).label, j);
-        onClick(label, [this, label] { scLabelClick(label); });
+        QLabel* label = m_writing->addLabel(entries.last().label, font, writingPlace(j).label, j);
+        onClick(label, [this, label] { playWordLabel(label); });
     }
-    Tntbox_write->fit();
+    m_writing->fit();
     return entries;
 }
 
@@ -235,22 +202,22 @@ void LessonPage::playWritingAnimations(const QList<WritingEntry>& entries)
 {
     const QString n = lessonNumber();
     for (int j = 0; j < entries.size(); ++j) {
-        platform::AnimationView* view = m_animations.create(Tntbox_write->content());
+        platform::AnimationView* view = m_animations.create(m_writing->content());
         view->setGeometry({writingPlace(j).animation, animationSize});
         view->show();
         view->play(m_folder.path(QString(u"data/lesson/" + n + u'/' + entries[j].file)));
     }
-    Tntbox_write->fit();
+    m_writing->fit();
 }
 
-void LessonPage::ctlLabelClick(QLabel* sender)
+void LessonPage::playTextLine(QLabel* line)
 {
-    const int tag = tagOf(sender);
+    const int tag = tagOf(line);
     if (tag <= 0)
         return;
-    markRed(sender);
+    markRed(line);
     if (tag == 1)
-        TntScrollBox1->widen(sender);
+        m_text->widen(line);
     const QString suffix = u'-' + QString::number(tag - 1) + u".mp3";
     if (!QFileInfo::exists(lessonFile(suffix))) {
         showFileMissing(m_messages);
@@ -259,32 +226,27 @@ void LessonPage::ctlLabelClick(QLabel* sender)
     play(suffix);
 }
 
-void LessonPage::myImageClick(const widgets::PictureBox* sender)
+void LessonPage::playTextSpeaker(const widgets::PictureBox* speaker)
 {
-    const int tag = tagOf(sender);
+    const int tag = tagOf(speaker);
     if (QLabel* line = m_lineLabels.value(lineOfSpeaker(tag))) {
         markRed(line);
-        TntScrollBox1->widen(line);
+        m_text->widen(line);
     }
     play(u'-' + QString::number(tag) + u".mp3");
 }
 
-void LessonPage::scLabelClick(QLabel* sender)
+void LessonPage::playWordLabel(QLabel* label)
 {
-    if (!playsByWord(sender->text()))
+    if (!playsByWord(label->text()))
         return;
-    markRed(sender);
-    play(u"-c" + QString::number(tagOf(sender)) + u".mp3");
+    markRed(label);
+    play(u"-c" + QString::number(tagOf(label)) + u".mp3");
 }
 
-void LessonPage::pyLabelClick(const QLabel* sender)
+void LessonPage::playNewWordOf(const QWidget* control)
 {
-    playWord(tagOf(sender));
-}
-
-void LessonPage::scImageClick(const widgets::PictureBox* sender)
-{
-    playWord(tagOf(sender));
+    playWord(tagOf(control));
 }
 
 } // namespace lessons

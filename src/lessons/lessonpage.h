@@ -18,7 +18,8 @@ class MessageBoxes;
 } // namespace platform
 namespace widgets {
 class PictureBox;
-}
+class TabStrip;
+} // namespace widgets
 
 namespace lessons {
 
@@ -35,32 +36,37 @@ public:
     LessonPage(QWidget* page, core::ProgramFolder folder, platform::MediaPlayer& player,
                platform::MessageBoxes& messages, platform::AnimationViews& animations);
 
-    /// The page entry: reloads the selected lesson (see Cmb_selectlessonChange).
-    void img_lessonClick();
-    /// Loads the selected lesson into the four views, keeping the visible one. A missing or
-    /// unreadable file ends the load with the box of showFileMissing(); what was built stays, and the
-    /// background keeps its text when the load stopped before it. Throws core::Error when an
-    /// animation view cannot be made, once the writing labels are in place.
-    void Cmb_selectlessonChange();
-    void Img_kwClick();
-    void Img_bjClick();
-    void Img_scClick();
-    void Img_writeClick();
+    /// The page entry (design: img_lessonClick): reloads the selected lesson (see loadSelectedLesson()).
+    void enter();
+    /// Loads the selected lesson into the four views, keeping the visible one
+    /// (design: Cmb_selectlessonChange). A missing or unreadable file ends the load with the box of
+    /// showFileMissing(); what was built stays, and the background keeps its text when the load stopped
+    /// before it. Throws core::Error when an animation view cannot be made, once the writing labels are
+    /// in place.
+    void loadSelectedLesson();
+    /// Shows the text view (design: Img_kwClick).
+    void showText();
+    /// Shows the background (design: Img_bjClick).
+    void showBackground();
+    /// Shows the new words (design: Img_scClick).
+    void showNewWords();
+    /// Shows the characters to write (design: Img_writeClick).
+    void showWriting();
 
-    /// A line label of the text: the title or a numbered sentence turns red and plays; a missing
-    /// recording shows the box of showFileMissing() instead. Other lines do nothing. Throws
-    /// core::Error when the recording is there but cannot be played.
-    void ctlLabelClick(QLabel* sender);
-    /// A speaker picture of the text: its line turns red and plays. Throws core::Error when the
+    /// A line label of the text (design: ctlLabelClick): the title or a numbered sentence turns red and
+    /// plays; a missing recording shows the box of showFileMissing() instead. Other lines do nothing.
+    /// Throws core::Error when the recording is there but cannot be played.
+    void playTextLine(QLabel* line);
+    /// A speaker picture of the text (design: myImageClick): its line turns red and plays. Throws
+    /// core::Error when the recording cannot be played.
+    void playTextSpeaker(const widgets::PictureBox* speaker);
+    /// A word label of the new words or a label of the writing view (design: scLabelClick): plays the
+    /// new word of its tag when its text begins with a digit 1 to 9. Throws core::Error when the
     /// recording cannot be played.
-    void myImageClick(const widgets::PictureBox* sender);
-    /// A word label of the new words or a label of the writing view: plays the new word of its tag
-    /// when its text begins with a digit 1 to 9. Throws core::Error when the recording cannot be played.
-    void scLabelClick(QLabel* sender);
-    /// The pinyin of a new word: the word turns red and plays. Throws core::Error as above.
-    void pyLabelClick(const QLabel* sender);
-    /// The speaker picture of a new word: the word turns red and plays. Throws core::Error as above.
-    void scImageClick(const widgets::PictureBox* sender);
+    void playWordLabel(QLabel* label);
+    /// The pinyin or the speaker picture of a new word (design: pyLabelClick, scImageClick): the word
+    /// turns red and plays. Throws core::Error as above.
+    void playNewWordOf(const QWidget* control);
 
 private:
     /// Returns the number of the selected lesson, from 1, as it stands in file names.
@@ -70,7 +76,6 @@ private:
     QStringList readLessonLines(const QString& suffix) const;
     void play(const QString& suffix);
     void playWord(int word);
-    void showTab(int tab);
     void clearViews();
     void loadText();
     void loadNewWords();
@@ -85,12 +90,12 @@ private:
     QList<QLabel*> m_lineLabels;
     QList<QLabel*> m_wordLabels;
 
-    QComboBox* Cmb_selectlesson = nullptr;
-    widgets::PictureBox* TntImage9 = nullptr;
-    SentenceView* TntScrollBox1 = nullptr;
-    QPlainTextEdit* Memo_bj = nullptr;
-    SentenceView* ScrollBox_sc = nullptr;
-    SentenceView* Tntbox_write = nullptr;
+    QComboBox* m_lessonChoice = nullptr;  ///< the lesson list (design: Cmb_selectlesson)
+    widgets::TabStrip* m_tabs = nullptr;   ///< the strip of the four views (design: TntImage9)
+    SentenceView* m_text = nullptr;        ///< the text view (design: TntScrollBox1)
+    QPlainTextEdit* m_background = nullptr; ///< the background (design: Memo_bj)
+    SentenceView* m_newWords = nullptr;    ///< the new-words view (design: ScrollBox_sc)
+    SentenceView* m_writing = nullptr;     ///< the writing view (design: Tntbox_write)
 };
 
 } // namespace lessons

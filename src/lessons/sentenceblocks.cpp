@@ -158,4 +158,28 @@ int dialogueWordTop(int i)
     return 60 + 70 * i;
 }
 
+QList<NewWordLayout> newWordRows(const QStringList& lines, Viewer viewer)
+{
+    QList<NewWordLayout> rows;
+    rows.reserve(lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        NewWordLayout row;
+        if (viewer == Viewer::Lesson) {
+            const LessonWord word = lessonWord(lines[i]);
+            row.word = word.word;
+            row.beside = word.pinyin;
+            row.top = lessonWordTop(i);
+            row.tag = i;
+        } else {
+            const DialogueWord word = dialogueWord(lines[i]);
+            row.word = u"中文:   " + word.word;
+            row.stacked = {{-20, u"PinYin:   " + word.pinyin}, {15, u"English:   " + word.english}};
+            row.top = dialogueWordTop(i);
+            row.tag = i + 1;
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
 } // namespace lessons

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace lessons {
 
 /// Which viewer lays the text out: the lesson viewer plays its title and numbers sentence tags from
@@ -89,5 +91,27 @@ int lessonWordTop(int i);
 /// The top of new word `i` (from 0) on the dialogues page: 60 + 70·i; its pinyin 20 above, its
 /// English 15 below.
 int dialogueWordTop(int i);
+
+/// A label of a new word at the left edge of the view, `offset` pixels below the word's top (above
+/// when negative), in "Times New Roman".
+struct StackedLabel {
+    int offset = 0;
+    QString caption;
+};
+/// How a new-words view shows one new word: the word's label at (10, top) in "Ms song"; a label beside
+/// it on its line, 20 pixels past the word's width, in "Times New Roman"; labels stacked above or below
+/// it; a speaker picture 3 pixels higher, 30 pixels past the widths of the labels on the word's line.
+/// Every control of the word carries `tag`.
+struct NewWordLayout {
+    QString word;
+    std::optional<QString> beside; ///< the lesson viewer's pinyin; none on the dialogues page
+    QList<StackedLabel> stacked;   ///< the dialogues page's pinyin (20 above) and English (15 below)
+    int top = 0;
+    int tag = 0;                   ///< the lesson viewer: i for word i (from 0); the dialogues page: i + 1
+};
+/// Returns the layout of every line of `lines` (a new-words file) for `viewer`: a lesson's word and its
+/// pinyin beside it at lessonWordTop(i); a dialogue's "中文:   " word with "PinYin:   " above and
+/// "English:   " below at dialogueWordTop(i).
+QList<NewWordLayout> newWordRows(const QStringList& lines, Viewer viewer);
 
 } // namespace lessons

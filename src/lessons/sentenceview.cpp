@@ -1,7 +1,6 @@
 #include "sentenceview.h"
 
 #include "platform/messageboxes.h"
-#include "widgets/mouse.h"
 #include "widgets/picturebox.h"
 
 #include <QLabel>
@@ -9,9 +8,11 @@
 
 namespace lessons {
 
+using widgets::onClick;
+using widgets::setTag;
+
 namespace {
 
-constexpr char tagProperty[] = "tag";
 constexpr QSize speakerSize{25, 25};
 
 } // namespace
@@ -49,7 +50,7 @@ widgets::PictureBox* SentenceView::addSpeaker(QPoint at, int tag)
 }
 
 QList<QLabel*> SentenceView::addSentenceBlocks(const QStringList& lines, Viewer viewer,
-                                               const SentenceClicks& clicks)
+                                               const widgets::TaggedClicks& clicks)
 {
     QList<QLabel*> table;
     table.reserve(lines.size());
@@ -68,14 +69,44 @@ QList<QLabel*> SentenceView::addSentenceBlocks(const QStringList& lines, Viewer 
         table.append(label);
         if (!line.playable)
             continue;
-        onClick(label, [handler = clicks.line, label] { handler(label); });
+        onClick(label, [handler = clicks.label, label] { handler(label); });
         const QPoint speakerAt = line.role == LineRole::Title
                                      ? QPoint(titleSpeakerLeft(width()), line.top - 1)
                                      : sentenceSpeakerAt(line, label->width());
         widgets::PictureBox* speaker = addSpeaker(speakerAt, line.sentence);
-        onClick(speaker, [handler = clicks.speaker, speaker] { handler(speaker); });
+        onClick(speaker, [handler = clicks.picture, speaker] { handler(speaker); });
         if (line.role == LineRole::Title)
             m_titleSpeaker = speaker;
+    }
+    return table;
+}
+
+QList<QLabel*> SentenceView::addNewWords(const QStringList& lines, Viewer viewer, const NewWordClicks& clicks)
+{
+    QFont wordFont = font();
+    wordFont.setFamily(QStringLiteral("Ms song"));
+    QFont latinFont = font();
+    latinFont.setFamily(QStringLiteral("Times New Roman"));
+    // A handler that is set makes its control answer clicks, given the control itself.
+    const auto answer = [](auto* control, const auto& handler) {
+        if (handler)
+            onClick(control, [handler, control] { handler(control); });
+    };
+    QList<QLabel*> table;
+    table.reserve(lines.size());
+    for (const NewWordLayout& row : newWordRows(lines, viewer)) {
+        QLabel* word = addLabel(row.word, wordFont, {10, row.top}, row.tag);
+        answer(word, clicks.word);
+        table.append(word);
+        int lineWidth = word->width();
+        if (row.beside) {
+            QLabel* beside = addLabel(*row.beside, latinFont, {word->width() + 20, row.top}, row.tag);
+            answer(beside, clicks.beside);
+            lineWidth += beside->width();
+        }
+        for (const StackedLabel& stacked : row.stacked)
+            addLabel(stacked.caption, latinFont, {10, row.top + stacked.offset}, row.tag);
+        answer(addSpeaker({lineWidth + 30, row.top - 3}, row.tag), clicks.speaker);
     }
     return table;
 }
@@ -122,22 +153,6 @@ QFont pageFont()
     QFont font(QStringLiteral("MS Song"));
     font.setPixelSize(16);
     return font;
-}
-
-void setTag(QWidget* control, int tag)
-{
-    control->setProperty(tagProperty, tag);
-}
-
-int tagOf(const QWidget* control)
-{
-    return control->property(tagProperty).toInt();
-}
-
-void onClick(QWidget* control, std::function<void()> handler)
-{
-    control->setCursor(Qt::PointingHandCursor);
-    widgets::onMouse(control, {.click = std::move(handler)});
 }
 
 void markRed(QLabel* label)

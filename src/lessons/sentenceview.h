@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sentenceblocks.h"
+#include "widgets/taggedclicks.h"
 
 #include <QFont>
 #include <QList>
@@ -21,10 +22,12 @@ class PictureBox;
 
 namespace lessons {
 
-/// The handlers of the playable lines of a sentence-block layout: a click on a line's label, a
-/// click on its speaker picture. Each reads the tag of the control it is given.
-struct SentenceClicks {
-    std::function<void(QLabel*)> line;
+/// The handlers of a new-words list: a click on a word's label, on the label beside it, on its
+/// speaker picture. Each reads the tag of the control it is given; a control whose handler is unset
+/// answers no click.
+struct NewWordClicks {
+    std::function<void(QLabel*)> word;
+    std::function<void(QLabel*)> beside;
     std::function<void(widgets::PictureBox*)> speaker;
 };
 
@@ -47,9 +50,13 @@ public:
     /// Adds a copy of the speaker picture (25×25) at `at`, carrying `tag`. The view owns it.
     widgets::PictureBox* addSpeaker(QPoint at, int tag);
     /// Lays `lines` out by the sentence-block layout for `viewer`: a label per line and a speaker
-    /// picture beside each playable line; only playable lines answer clicks. Returns the line-label
-    /// table: the label of line i (from 1) at index i − 1.
-    QList<QLabel*> addSentenceBlocks(const QStringList& lines, Viewer viewer, const SentenceClicks& clicks);
+    /// picture beside each playable line; only playable lines answer clicks, their labels through
+    /// `clicks.label`, their speakers through `clicks.picture`. Returns the line-label table: the
+    /// label of line i (from 1) at index i − 1.
+    QList<QLabel*> addSentenceBlocks(const QStringList& lines, Viewer viewer, const widgets::TaggedClicks& clicks);
+    /// Lays `lines` (a new-words file) out as the new-words list of `viewer` (see newWordRows()).
+    /// Returns the word-label table: the label of line i (from 0) at index i.
+    QList<QLabel*> addNewWords(const QStringList& lines, Viewer viewer, const NewWordClicks& clicks);
 
     /// Widens `label` to the full width of the view from its left edge (the title's is 0, so the
     /// title is centred again over the view as it is now).
@@ -72,14 +79,6 @@ private:
 
 /// Returns the font of the lesson and dialogue pages: "MS Song", 16 pixels high.
 QFont pageFont();
-
-/// Gives `control` the tag its click handler reads.
-void setTag(QWidget* control, int tag);
-/// Returns the tag of `control` (0 when it has none).
-int tagOf(const QWidget* control);
-
-/// Makes a left click on `control` run `handler`, under a hand cursor.
-void onClick(QWidget* control, std::function<void()> handler);
 
 /// Colours `label` red: the mark of a line or word played, kept until the next load.
 void markRed(QLabel* label);

@@ -4,7 +4,9 @@
 #include "core/error.h"
 #include "pinyinspeaker.h"
 #include "platform/messageboxes.h"
+#include "widgets/named.h"
 #include "widgets/picturebox.h"
+#include "widgets/taggedclicks.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -42,17 +44,18 @@ const QStringList& tabItems(int tab)
 
 const QString polyphonicFile = QStringLiteral("data\\exercise\\dyz\\dyz.txt");
 
-// The design-time pictures whose clicks the board's speakers run, in speaker order.
-constexpr const char* speakerSources[] = {"Image7",  "Image8",  "Image10", "Image11", "Image12",
-                                          "Image13", "Image14", "Image15", "Image16", "Image17",
-                                          "Image18", "Image19", "Image20", "Image21"};
-
-QStringList linesOf(const QListWidget* list)
+// A word or pinyin label of the board: centred at the top of its box, in `colour`.
+QLabel* boardLabel(const QString& name, const QFont& font, const QColor& colour, QRect box, QWidget* page)
 {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
+    auto* label = widgets::named<QLabel>(qPrintable(name), page, box);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+    label->show();
+    return label;
 }
 
 } // namespace
@@ -72,7 +75,7 @@ ExercisePage::ExercisePage(QWidget* page, core::ProgramFolder folder, PinyinSpea
         button->setGeometry(16 + 104 * tab, 12, 100, 32);
         button->setCheckable(true);
         button->setAutoExclusive(true);
-        connect(button, &QToolButton::clicked, this, [this, tab] { tabClick(tab); });
+        connect(button, &QToolButton::clicked, this, [this, tab] { openTab(tab); });
         m_tabs << button;
 
         auto* list = new QListWidget(page);
@@ -81,29 +84,40 @@ ExercisePage::ExercisePage(QWidget* page, core::ProgramFolder folder, PinyinSpea
         list->addItems(tabItems(tab));
         connect(list, &QListWidget::itemSelectionChanged, this, [this, tab] {
             if (tab == 2)
-                TntListBox10Click();
+                showPolyphonic();
             else
-                exerciseListClick(tab);
+                showExercise(tab);
         });
         m_lists << list;
     }
     showTab(0);
-    TntListBox8 = new QListWidget(page);
-    TntListBox8->setObjectName(QStringLiteral("TntListBox8"));
-    TntListBox8->hide();
-    for (int k = 0; k < ExerciseBoard::Speakers; ++k) {
-        auto* source = page->findChild<widgets::PictureBox*>(QString::fromLatin1(speakerSources[k]));
-        connect(source, &widgets::PictureBox::clicked, this, [this, k] { speakerClick(k); });
-    }
 }
 
-int ExercisePage::downTab() const
+void ExercisePage::buildBoard()
 {
-    for (int tab = 0; tab < 3; ++tab) {
-        if (m_tabs[tab]->isChecked())
-            return tab;
+    constexpr int lefts[] = {155, 248, 362, 470};
+    QFont word(QStringLiteral("Ms song"));
+    word.setPointSize(16);
+    QFont pinyin(QStringLiteral("Times New Roman"));
+    pinyin.setPointSize(14);
+    for (int i = 0; i < ExerciseBoard::Slots; ++i) {
+        const int left = lefts[i % 4];
+        // 30 high rather than 21: the CJK faces here are taller than the ones the board was drawn
+        // for, and 21 pixels cut the characters off; the next row starts 33 pixels below.
+        m_wordLabels << boardLabel(QStringLiteral("lbl_lxhz[%1]").arg(i), word, Qt::blue,
+                                   {left, 56 * (i / 4) + 93, 110, 30}, m_page);
+        m_pinyinLabels << boardLabel(QStringLiteral("lbl_lxpy[%1]").arg(i), pinyin, Qt::black,
+                                     {left, 56 * (i / 4) + 70, 110, 28}, m_page);
     }
-    return 0;
+    for (int k = 0; k < ExerciseBoard::Speakers; ++k) {
+        auto* speaker =
+            new widgets::PictureBox(QStringLiteral("img_lxsound[%1]").arg(k), QStringLiteral("speaker"), m_page);
+        speaker->setStretch(false);
+        speaker->setGeometry(k % 2 == 0 ? 120 : 340, 56 * (k / 2) + 75, 105, 105);
+        widgets::onClick(speaker, [this, k] { speak(k); });
+        speaker->show();
+        m_speakerPictures << speaker;
+    }
 }
 
 void ExercisePage::missingFile()
@@ -118,16 +132,15 @@ bool ExercisePage::loadLines(const QString& relativePath)
         missingFile();
         return false;
     }
-    TntListBox8->clear();
-    TntListBox8->addItems(content::textLines(content::loadFile(path)));
+    m_lines = content::textLines(content::loadFile(path));
     return true;
 }
 
-void ExercisePage::img_pylxClick()
+void ExercisePage::enter()
 {
     if (!loadLines(QStringLiteral("data\\exercise\\an-an.txt")))
         return;
-    show(ExerciseBoard::fromLines(linesOf(TntListBox8)));
+    fill(ExerciseBoard::fromLines(m_lines));
     if (m_tabs[0]->isChecked()) {
         const QSignalBlocker quiet(m_lists[0]);
         m_lists[0]->setFocus();
@@ -146,7 +159,7 @@ void ExercisePage::showTab(int tab)
     m_tabs[tab]->setChecked(true);
 }
 
-void ExercisePage::tabClick(int tab)
+void ExercisePage::openTab(int tab)
 {
     showTab(tab);
     {
@@ -154,48 +167,45 @@ void ExercisePage::tabClick(int tab)
         m_lists[tab]->setCurrentRow(0);
     }
     if (tab == 2)
-        TntListBox10Click();
+        showPolyphonic();
     else
-        exerciseListClick(tab);
+        showExercise(tab);
 }
 
-void ExercisePage::exerciseListClick(int tab)
+void ExercisePage::showExercise(int tab)
 {
     if (const QListWidgetItem* item = m_lists[tab]->currentItem()) {
         const QString path = u"data\\exercise\\" + QString::fromLatin1(tabs[tab].folder) + item->text() + u".txt";
         if (!loadLines(path))
             return;
     }
-    show(ExerciseBoard::fromLines(linesOf(TntListBox8)));
+    fill(ExerciseBoard::fromLines(m_lines));
 }
 
-void ExercisePage::TntListBox10Click()
+void ExercisePage::showPolyphonic()
 {
     if (!loadLines(polyphonicFile))
         return;
-    show(ExerciseBoard{}); // emptied first: an error below leaves the board empty
+    fill(ExerciseBoard{}); // emptied first: an error below leaves the board empty
     const int row = m_lists[2]->currentRow();
-    if (row < 0 || row >= TntListBox8->count())
+    if (row < 0 || row >= m_lines.size())
         throw core::Error(QStringLiteral("List index out of bounds (%1)").arg(row));
-    show(ExerciseBoard::fromPolyphonicLine(TntListBox8->item(row)->text()));
+    fill(ExerciseBoard::fromPolyphonicLine(m_lines[row]));
 }
 
-void ExercisePage::show(const ExerciseBoard& board)
+void ExercisePage::fill(const ExerciseBoard& board)
 {
     m_board = board;
-    for (int j = 0; j < ExerciseBoard::Slots; ++j) {
-        if (auto* word = m_page->findChild<QLabel*>(QStringLiteral("lbl_lxhz[%1]").arg(j)))
-            word->setText(board.words[size_t(j)]);
-        if (auto* pinyin = m_page->findChild<QLabel*>(QStringLiteral("lbl_lxpy[%1]").arg(j)))
-            pinyin->setText(board.pinyin[size_t(j)]);
+    // Before buildBoard() the lists are empty: the exercise is held, not shown.
+    for (int j = 0; j < m_wordLabels.size(); ++j) {
+        m_wordLabels[j]->setText(board.words[size_t(j)]);
+        m_pinyinLabels[j]->setText(board.pinyin[size_t(j)]);
     }
-    for (int k = 0; k < ExerciseBoard::Speakers; ++k) {
-        if (auto* speaker = m_page->findChild<QWidget*>(QStringLiteral("img_lxsound[%1]").arg(k)))
-            speaker->setVisible(board.speakers[size_t(k)]);
-    }
+    for (int k = 0; k < m_speakerPictures.size(); ++k)
+        m_speakerPictures[k]->setVisible(board.speakers[size_t(k)]);
 }
 
-void ExercisePage::speakerClick(int k)
+void ExercisePage::speak(int k)
 {
     m_speaker.SpeakPinyin(m_board.speech(k, m_tabs[2]->isChecked()));
 }

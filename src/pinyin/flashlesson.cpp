@@ -19,43 +19,26 @@ namespace pinyin {
 
 namespace {
 
-struct Names {
-    const char* grid;
-    const char* view;
-    const char* description;
-    const char* button;
-    const char* progress;
-};
-constexpr Names initialsNames{"TntStringGrid1", "WebShenmu", "TntMemo2", "TntBtnWeb", "ProbarJdt"};
-constexpr Names finalsNames{"TntStringGrid2", "WebYunmu", "memo_ym", "TntBtnYunmu", "ProbarYunmu"};
+// The object names of the animation views of the two pages.
+constexpr char initialsView[] = "WebShenmu";
+constexpr char finalsView[] = "WebYunmu";
 
 // A lesson is a short animation; anything much larger is not one.
 constexpr qint64 largestLesson = 8 * 1024 * 1024;
 // A server that stops sending for this long has stalled.
 constexpr int stallTimeoutMs = 30000;
 
-template <typename Control>
-Control* child(QWidget* page, const char* name)
-{
-    return page->findChild<Control*>(QString::fromLatin1(name));
-}
-
 } // namespace
 
-FlashLesson::FlashLesson(Kind kind, QWidget* page, core::ProgramFolder folder, Services services)
-    : QObject(page)
+FlashLesson::FlashLesson(Kind kind, const Controls& controls, core::ProgramFolder folder, Services services)
+    : QObject(controls.page)
     , m_kind(kind)
     , m_folder(std::move(folder))
     , m_services(services)
-    , m_page(page)
+    , m_controls(controls)
 {
-    const Names& names = kind == Kind::Initials ? initialsNames : finalsNames;
-    m_grid = child<QTableWidget>(page, names.grid);
-    m_description = child<QWidget>(page, names.description);
-    m_button = child<QPushButton>(page, names.button);
-    m_progress = child<QProgressBar>(page, names.progress);
-    m_progress->setTextVisible(false);
-    connect(m_button, &QPushButton::clicked, this, &FlashLesson::buttonClick);
+    m_controls.progress->setTextVisible(false);
+    connect(m_controls.button, &QPushButton::clicked, this, &FlashLesson::showLesson);
 }
 
 platform::HttpClient& FlashLesson::http()
@@ -74,7 +57,7 @@ platform::HttpClient& FlashLesson::http()
 
 QString FlashLesson::lessonName() const
 {
-    const QTableWidgetItem* cell = m_grid->currentItem();
+    const QTableWidgetItem* cell = m_controls.grid->currentItem();
     QString name = cell ? cell->text() : QString();
     if (m_kind == Kind::Finals)
         name.replace(u'ü', u'v');
@@ -86,7 +69,7 @@ QString FlashLesson::localPath(const QString& name) const
     return m_folder.path(QString(u"data\\pinyin\\" + name + u".swf"));
 }
 
-void FlashLesson::buttonClick()
+void FlashLesson::showLesson()
 {
     if (m_fetching)
         return; // the lesson being fetched shows when it has arrived
@@ -127,32 +110,32 @@ void FlashLesson::fetchEnded()
 
 void FlashLesson::workBegin(qint64 expected)
 {
-    m_progress->setRange(0, int(std::clamp<qint64>(expected, 0, largestLesson)));
-    m_progress->setValue(0);
-    m_progress->show();
+    m_controls.progress->setRange(0, int(std::clamp<qint64>(expected, 0, largestLesson)));
+    m_controls.progress->setValue(0);
+    m_controls.progress->show();
 }
 
 void FlashLesson::work(qint64 received)
 {
-    m_progress->setValue(int(std::min<qint64>(received, m_progress->maximum())));
+    m_controls.progress->setValue(int(std::min<qint64>(received, m_controls.progress->maximum())));
 }
 
 void FlashLesson::workEnd()
 {
-    m_progress->setValue(0);
-    m_progress->hide();
+    m_controls.progress->setValue(0);
+    m_controls.progress->hide();
 }
 
 void FlashLesson::show(const QString& path)
 {
     if (!m_view) {
-        m_view = m_services.animations.create(m_page);
-        m_view->setObjectName(QString::fromLatin1(m_kind == Kind::Initials ? initialsNames.view : finalsNames.view));
+        m_view = m_services.animations.create(m_controls.page);
+        m_view->setObjectName(QString::fromLatin1(m_kind == Kind::Initials ? initialsView : finalsView));
         m_view->resize(0, 0);
         connect(m_view, &platform::AnimationView::downloadBegin, this, &FlashLesson::downloadBegin);
         connect(m_view, &platform::AnimationView::downloadComplete, this, &FlashLesson::downloadComplete);
     }
-    m_view->setGeometry(m_description->geometry());
+    m_view->setGeometry(m_controls.description->geometry());
     m_view->show();
     m_view->raise();
     m_view->play(path);
@@ -170,13 +153,13 @@ void FlashLesson::close()
 
 void FlashLesson::downloadBegin()
 {
-    m_button->setText(QStringLiteral("Flash are being downloaded, please wait..."));
+    m_controls.button->setText(QStringLiteral("Flash are being downloaded, please wait..."));
 }
 
 void FlashLesson::downloadComplete()
 {
     if (m_kind == Kind::Finals || m_view->width() > 0)
-        m_button->setText(QStringLiteral("Download complete."));
+        m_controls.button->setText(QStringLiteral("Download complete."));
 }
 
 } // namespace pinyin

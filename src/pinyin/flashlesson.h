@@ -34,16 +34,23 @@ public:
         platform::AnimationViews& animations;
         platform::MessageBoxes& messages;
     };
+    /// The controls of a sound page the lesson works with; the page owns them.
+    struct Controls {
+        QWidget* page;          ///< the parent of the animation view
+        QTableWidget* grid;     ///< its current cell names the lesson
+        QWidget* description;   ///< the view covers it
+        QPushButton* button;    ///< shows the lesson; its caption reports the view's download
+        QProgressBar* progress; ///< follows a fetch
+    };
     enum class Kind { Initials, Finals };
 
-    /// Serves the page `page` of `kind`, whose grid, description box, lesson button and progress bar
-    /// exist already. The animation view is made when the first lesson is shown.
-    FlashLesson(Kind kind, QWidget* page, core::ProgramFolder folder, Services services);
+    /// Serves the sound page of `kind` whose controls are `controls`, and answers its button. The
+    /// animation view is made when the first lesson is shown.
+    FlashLesson(Kind kind, const Controls& controls, core::ProgramFolder folder, Services services);
 
-    /// The lesson button (`TntBtnWebClick`, `TntBtnYunmuClick`): shows the lesson of the grid's
-    /// current cell, fetching it first when it is not stored. Throws core::Error when no animation
-    /// view can be made.
-    void buttonClick();
+    /// Shows the lesson of the grid's current cell, fetching it first when it is not stored
+    /// (design: TntBtnWebClick, TntBtnYunmuClick). Throws core::Error when no animation view can be made.
+    void showLesson();
     /// Closes the lesson shown: the view is emptied and shrinks to nothing. A fetch under way goes on,
     /// but its lesson is not shown.
     void close();
@@ -68,11 +75,7 @@ private:
     Kind m_kind;
     core::ProgramFolder m_folder;
     Services m_services;
-    QWidget* m_page;
-    QTableWidget* m_grid;
-    QWidget* m_description;
-    QPushButton* m_button;
-    QProgressBar* m_progress;
+    Controls m_controls;
     platform::HttpClient* m_http = nullptr;
     QPointer<platform::AnimationView> m_view;
     bool m_fetching = false;

@@ -73,6 +73,7 @@ SoundPage::SoundPage(Kind kind, QWidget* page, core::ProgramFolder folder, platf
     , m_folder(std::move(folder))
     , m_player(player)
     , m_messages(messages)
+    , m_page(page)
 {
     const Names& names = kind == Kind::Initials ? initialsNames : finalsNames;
     const SoundItem& first = m_items.first();
@@ -116,12 +117,27 @@ SoundPage::SoundPage(Kind kind, QWidget* page, core::ProgramFolder folder, platf
     // The lesson button and its progress bar run under the grid and the panel.
     m_lessonButton = widgets::named<QPushButton>(names.button, page, {m_grid->x(), 561, 759, 28});
     m_lessonButton->setText(u"View Flash Lesson About - " + QString::fromUtf16(first.text));
-    widgets::named<QProgressBar>(names.progress, page, {m_grid->x(), 553, 759, 6})->hide();
+    m_lessonProgress = widgets::named<QProgressBar>(names.progress, page, {m_grid->x(), 553, 759, 6});
+    m_lessonProgress->hide();
 
     auto* characters = widgets::named<QListWidget>(names.characters, page, {});
     characters->hide();
     for (const SoundItem& item : m_items)
         characters->addItem(QString::fromUtf16(item.character));
+}
+
+void SoundPage::writeGrid(const QString& u)
+{
+    for (int index = 0; index < m_items.size(); ++index) {
+        QString text = QString::fromUtf16(m_items[index].text);
+        text.replace(u'ü', u);
+        m_grid->setItem(index % 15, index / 15, new QTableWidgetItem(text));
+    }
+}
+
+FlashLesson::Controls SoundPage::lessonControls() const
+{
+    return {m_page, m_grid, m_description, m_lessonButton, m_lessonProgress};
 }
 
 int SoundPage::currentIndex() const

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/programfolder.h"
+#include "flashlesson.h"
 
 #include <QList>
 #include <QObject>
 
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -34,9 +36,16 @@ public:
     SoundPage(Kind kind, QWidget* page, core::ProgramFolder folder, platform::MediaPlayer& player,
               platform::MessageBoxes& messages);
 
-    /// The grid's current cell changed (`TntStringGrid1Click`, `TntStringGrid2Click`).
+    /// Writes the grid's items by cell index (column × 15 + row), with `u` for every "ü" (the caption
+    /// of the hidden label `pinyinv`), as the main window's start-up asks
+    /// (design: the fixed tables of TntStringGrid1 and TntStringGrid2).
+    void writeGrid(const QString& u);
+    /// Returns the controls the page's Flash lesson works with.
+    FlashLesson::Controls lessonControls() const;
+
+    /// The grid's current cell changed (design: TntStringGrid1Click, TntStringGrid2Click).
     void gridClick();
-    /// The speaker was clicked (`Image5Click`, `TntImage15Click`).
+    /// The speaker was clicked (design: Image5Click, TntImage15Click).
     void speakerClick();
 
 signals:
@@ -52,12 +61,14 @@ private:
     core::ProgramFolder m_folder;
     platform::MediaPlayer& m_player;
     platform::MessageBoxes& m_messages;
+    QWidget* m_page;
     QTableWidget* m_grid = nullptr;
     QLabel* m_letter = nullptr;
     QLabel* m_character = nullptr;
     QLabel* m_picture = nullptr;
     QPlainTextEdit* m_description = nullptr;
     QPushButton* m_lessonButton = nullptr;
+    QProgressBar* m_lessonProgress = nullptr;
 };
 
 } // namespace pinyin

@@ -38,21 +38,28 @@ SpellingPage::SpellingPage(QWidget* page, core::ProgramFolder folder, platform::
     frame->setObjectName(QStringLiteral("TntShape2"));
     frame->setGeometry(m_syllables->geometry().right() + 16, 12, 528, 300);
     frame->setStyleSheet(QStringLiteral("#TntShape2 { background: white; border: 1px solid #C9C2B2; border-radius: 8px; }"));
-    TntLabel20 = widgets::captioned<QLabel>("TntLabel20", QStringLiteral("ba"), frame, {20, 20, 340, 160});
+    m_syllable = widgets::captioned<QLabel>("TntLabel20", QStringLiteral("ba"), frame, {20, 20, 340, 160});
     QFont syllable(QStringLiteral("Times New Roman"));
     syllable.setPixelSize(107);
     syllable.setBold(true);
-    TntLabel20->setFont(syllable);
-    lbl_pddz = widgets::captioned<QLabel>("lbl_pddz", QStringLiteral("巴"), frame, {40, 190, 120, 80});
+    m_syllable->setFont(syllable);
+    m_character = widgets::captioned<QLabel>("lbl_pddz", QStringLiteral("巴"), frame, {40, 190, 120, 80});
     QFont character(QStringLiteral("MS Song"));
     character.setPixelSize(48);
-    lbl_pddz->setFont(character);
+    m_character->setFont(character);
 
-    connect(m_grid, &QTableWidget::currentCellChanged, this, &SpellingPage::TntStringGrid3Click);
-    connect(m_syllables, &QListWidget::currentRowChanged, this, &SpellingPage::TntListBox2Click);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &SpellingPage::listSyllables);
+    connect(m_syllables, &QListWidget::currentRowChanged, this, &SpellingPage::playSyllable);
 }
 
-void SpellingPage::TntStringGrid3Click()
+void SpellingPage::writeGrid()
+{
+    const QStringList keys = spellingGridKeys();
+    for (int index = 0; index < keys.size(); ++index)
+        m_grid->setItem(index % 15, index / 15, new QTableWidgetItem(keys[index]));
+}
+
+void SpellingPage::listSyllables()
 {
     const QTableWidgetItem* cell = m_grid->currentItem();
     if (!cell || cell->text().isEmpty())
@@ -63,14 +70,14 @@ void SpellingPage::TntStringGrid3Click()
     m_syllables->setCurrentRow(-1);
 }
 
-void SpellingPage::TntListBox2Click()
+void SpellingPage::playSyllable()
 {
     if (const QListWidgetItem* item = m_syllables->currentItem())
-        TntLabel20->setText(item->text());
-    const std::optional<SyllableSound> sound = syllableSound(TntLabel20->text());
+        m_syllable->setText(item->text());
+    const std::optional<SyllableSound> sound = syllableSound(m_syllable->text());
     if (!sound)
         return;
-    lbl_pddz->setText(sound->character);
+    m_character->setText(sound->character);
     // The syllable's own tone first, then the other tones while recordings are missing.
     for (const QString& stem : sound->stems) {
         try {

@@ -25,18 +25,22 @@ public:
     /// Creates the page's controls on `page` (the grid and the syllable list exist already).
     SpellingPage(QWidget* page, core::ProgramFolder folder, platform::MediaPlayer& player);
 
-    /// The grid's current cell changed: lists the row's syllables.
-    void TntStringGrid3Click();
-    /// The selected syllable changed: shows and plays it.
-    void TntListBox2Click();
+    /// Writes the grid's keys (see spellingGridKeys()), as the main window's start-up asks
+    /// (design: the fixed table of TntStringGrid3).
+    void writeGrid();
+
+    /// The grid's current cell changed: lists the row's syllables (design: TntStringGrid3Click).
+    void listSyllables();
+    /// The selected syllable changed: shows and plays it (design: TntListBox2Click).
+    void playSyllable();
 
 private:
     core::ProgramFolder m_folder;
     platform::MediaPlayer& m_player;
     QTableWidget* m_grid = nullptr;
     QListWidget* m_syllables = nullptr;
-    QLabel* TntLabel20 = nullptr;
-    QLabel* lbl_pddz = nullptr;
+    QLabel* m_syllable = nullptr;  ///< the syllable written large (design: TntLabel20)
+    QLabel* m_character = nullptr; ///< its character (design: lbl_pddz)
 };
 
 } // namespace pinyin

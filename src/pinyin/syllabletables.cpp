@@ -1,8 +1,19 @@
 #include "syllabletables.h"
 
 #include "core/textpos.h"
+#include "soundtables.h"
 
 namespace pinyin {
+
+QStringList spellingGridKeys()
+{
+    QStringList keys;
+    for (const SoundItem& initial : initials())
+        keys << QString::fromUtf16(initial.text);
+    // The syllables that begin with no initial, by the vowel or the y their rows are kept under.
+    keys << QStringLiteral("a") << QStringLiteral("o") << QStringLiteral("e") << QStringLiteral("y");
+    return keys;
+}
 
 QStringList syllablesOfRow(const QString& key)
 {

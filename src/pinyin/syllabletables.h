@@ -12,6 +12,10 @@ const QString& syllableLists();
 /// The syllable-character table of the spelling page (`TntEdit2`): " ba巴1 bai掰1 ... ".
 const QString& syllableCharTable();
 
+/// Returns the keys of the spelling page's grid, by cell index (column × 15 + row): the 21 initials,
+/// then the bare vowels a, o, e and y.
+QStringList spellingGridKeys();
+
 /// Returns the syllables of the row whose key is `key` (the first "key@" of the lists), in order.
 QStringList syllablesOfRow(const QString& key);
 

@@ -22,8 +22,7 @@ public:
     void setStretch(bool stretch);
 
 signals:
-    /// The picture's click. Controls that share this picture's click handler raise it too (the
-    /// generated speakers of the exercise page run the clicks of hidden design-time pictures).
+    /// The picture's click. Controls that share this picture's click handler raise it too.
     void clicked();
 
 protected:

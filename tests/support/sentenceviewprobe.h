@@ -2,6 +2,7 @@
 
 #include "lessons/sentenceview.h"
 #include "widgets/picturebox.h"
+#include "widgets/taggedclicks.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -38,7 +39,7 @@ inline QLabel* label(const lessons::SentenceView* view, const QString& text)
 inline widgets::PictureBox* speaker(const lessons::SentenceView* view, int tag)
 {
     for (widgets::PictureBox* each : speakers(view)) {
-        if (lessons::tagOf(each) == tag)
+        if (widgets::tagOf(each) == tag)
             return each;
     }
     qFatal("no speaker %d", tag);
