@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     RecordingMessageBoxes boxes;
     QWidget page;
     page.resize(784, 596);
-    characters::DictionaryPage search(&page, dictionary, boxes);
+    characters::DictionaryPage dictionaryPage(&page, dictionary, boxes);
     auto* input = page.findChild<QLineEdit*>(QStringLiteral("chineseword"));
     auto* list = page.findChild<QTableWidget*>(QStringLiteral("TntListView1"));
     page.show();
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     for (int run = 0; run < 21; ++run) {
         timer.start();
-        search.searchClick();
+        dictionaryPage.findWord();
         list->repaint(); // the visible rows painted
         shown << timer.nsecsElapsed() / 1e6;
         timer.start();

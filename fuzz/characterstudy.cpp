@@ -9,14 +9,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Input input(data, size);
     const int bookmark = input.number();
     content::DataTexts texts;
-    texts.txt_3500 = fuzz::loadedText(input.part());
-    texts.txt_dyjm = fuzz::loadedText(input.part());
-    texts.txt_hzjm = fuzz::loadedText(input.part());
-    texts.txt_ws = fuzz::loadedText(input.part());
-    texts.txt_py = fuzz::loadedText(input.part());
+    texts.commonCharacters = fuzz::loadedText(input.part());
+    texts.characterReadings = fuzz::loadedText(input.part());
+    texts.characterDetails = fuzz::loadedText(input.part());
+    texts.soundNames = fuzz::loadedText(input.part());
+    texts.characterPinyin = fuzz::loadedText(input.part());
 
     // The page shows where it steps to from its position (restored from a bookmark at first).
-    const characters::CharacterSteps steps(texts.txt_3500);
+    const characters::CharacterSteps steps(texts.commonCharacters);
     const int position = steps.positionOfBookmark(bookmark);
     characters::characterDetails(texts, steps.next(position, false));
     characters::characterDetails(texts, steps.previous(position, false));

@@ -9,10 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Input input(data, size);
     const int lesson = input.byte();
     const QStringList lines = fuzz::loadedLines(input.part());
-    const QString txt_ws = fuzz::loadedText(input.rest());
+    const QString soundNames = fuzz::loadedText(input.rest());
     try {
         for (const QString& character : characters::lessonCharacters(lines, lesson))
-            characters::animationPath(characters::animationName(txt_ws, character), lesson);
+            characters::animationPath(characters::animationName(soundNames, character), lesson);
     } catch (const core::Error&) {
         // a lesson the list does not have: the page shows the error
     }

@@ -15,14 +15,14 @@ private slots:
     {
         content::DataTexts texts;
         texts.load(core::ProgramFolder(QStringLiteral(PELORIN_BIN_DIR)), content::DataKeys::builtIn());
-        for (const QString* text : {&texts.txt_py, &texts.txt_ws, &texts.txt_hzjm, &texts.txt_cs, &texts.txt_3500,
-                                    &texts.txt_dyjm, &texts.txt_dictjm}) {
+        for (const QString* text : {&texts.characterPinyin, &texts.soundNames, &texts.characterDetails, &texts.hskVocabulary, &texts.commonCharacters,
+                                    &texts.characterReadings, &texts.dictionaryText}) {
             QVERIFY(!text->isEmpty());
             QVERIFY2(!text->contains(QChar::ReplacementCharacter), qPrintable(text->left(40)));
         }
         // Scrambled texts that unscramble wrongly do not read as Chinese.
-        QVERIFY(texts.txt_py.contains(u"中zhōng"));
-        QVERIFY(texts.txt_dictjm.contains(u"中国"));
+        QVERIFY(texts.characterPinyin.contains(u"中zhōng"));
+        QVERIFY(texts.dictionaryText.contains(u"中国"));
         QVERIFY(!texts.cardCategories.isEmpty());
         QVERIFY(!texts.fruitCards.isEmpty());
     }

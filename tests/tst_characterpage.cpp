@@ -20,15 +20,15 @@ namespace {
 content::DataTexts texts()
 {
     content::DataTexts t;
-    t.txt_3500 = QStringLiteral("一 长 好 人 ");
-    t.txt_py = QStringLiteral(" 一yī \r\n 长cháng \r\n 好hǎo \r\n 人rén \r\n");
-    t.txt_ws = QStringLiteral("一yi1 \r\n长chang2 \r\n好hao3 \r\n人ren2 \r\n");
-    t.txt_hzjm = QStringLiteral("汉字 部首 笔画 结构 英语 [组词\r\n"
+    t.commonCharacters = QStringLiteral("一 长 好 人 ");
+    t.characterPinyin = QStringLiteral(" 一yī \r\n 长cháng \r\n 好hǎo \r\n 人rén \r\n");
+    t.soundNames = QStringLiteral("一yi1 \r\n长chang2 \r\n好hao3 \r\n人ren2 \r\n");
+    t.characterDetails = QStringLiteral("汉字 部首 笔画 结构 英语 [组词\r\n"
                                 "一 一 1 独体 一 one [一般 一半 \r\n"
                                 "长 长 4 独体 长 long; grow [长城 长大 \r\n"
                                 "好 女 6 左右 好 good [好人 好看 \r\n"
                                 "人 人 2 独体 人 person [人口 人民 \r\n");
-    t.txt_dyjm = QStringLiteral("长cháng zhǎng\r\n");
+    t.characterReadings = QStringLiteral("长cháng zhǎng\r\n");
     return t;
 }
 

@@ -12,14 +12,14 @@ namespace {
 content::DataTexts texts()
 {
     content::DataTexts t;
-    t.txt_3500 = QStringLiteral("一 长 好 ");
-    t.txt_py = QStringLiteral(" 一yī \r\n 长cháng \r\n 好hǎo \r\n");
-    t.txt_ws = QStringLiteral("一yi1 \r\n长chang2 \r\n好hao3 \r\n");
-    t.txt_hzjm = u"汉字 部首 笔画 结构 英语 [组词\r\n"
+    t.commonCharacters = QStringLiteral("一 长 好 ");
+    t.characterPinyin = QStringLiteral(" 一yī \r\n 长cháng \r\n 好hǎo \r\n");
+    t.soundNames = QStringLiteral("一yi1 \r\n长chang2 \r\n好hao3 \r\n");
+    t.characterDetails = u"汉字 部首 笔画 结构 英语 [组词\r\n"
                  u"一 一 1 独体 一 one [一般 一半 \r\n"
                  u"长 长 4 独体 长 long; grow [长城 长大 \r\n"
                  u"好 女 6 左右 好 good [" + QString(200, u'好') + u"\r\n";
-    t.txt_dyjm = QStringLiteral("长cháng zhǎng\r\n");
+    t.characterReadings = QStringLiteral("长cháng zhǎng\r\n");
     return t;
 }
 
@@ -64,7 +64,7 @@ private slots:
     void readingsLongerThanTheWindowAreEmpty()
     {
         content::DataTexts t = texts();
-        t.txt_dyjm = u"长" + QString(29, u'a') + u"\r\n";
+        t.characterReadings = u"长" + QString(29, u'a') + u"\r\n";
         QCOMPARE(characters::characterDetails(t, 3).readings, QStringLiteral("cháng")); // falls back to the pinyin
     }
 

@@ -15,9 +15,9 @@ using fixtures::dataFiles;
 
 QList<QString> heldTexts(const content::DataTexts& texts)
 {
-    return {texts.txt_py,   texts.txt_ws,   texts.txt_hzjm,
-            texts.txt_cs,   texts.txt_3500, texts.txt_dyjm,
-            texts.txt_dictjm, texts.cardCategories.join(u"\r\n") + u"\r\n",
+    return {texts.characterPinyin,   texts.soundNames,   texts.characterDetails,
+            texts.hskVocabulary,   texts.commonCharacters, texts.characterReadings,
+            texts.dictionaryText, texts.cardCategories.join(u"\r\n") + u"\r\n",
             texts.fruitCards.join(u"\r\n") + u"\r\n"};
 }
 
@@ -78,8 +78,8 @@ private slots:
         fixtures::writeFile(m_dir->path(), QStringLiteral("data/xxnr/3500.txt"), QByteArray());
         content::DataTexts texts;
         texts.load(core::ProgramFolder(m_dir->path()), content::DataKeys::builtIn());
-        QVERIFY(texts.txt_3500.isEmpty());
-        QVERIFY(!texts.txt_dictjm.isEmpty());
+        QVERIFY(texts.commonCharacters.isEmpty());
+        QVERIFY(!texts.dictionaryText.isEmpty());
     }
 
     void keysComeFromTheSettings()
@@ -92,8 +92,8 @@ private slots:
 
         content::DataTexts texts;
         texts.load(core::ProgramFolder(m_dir->path()), content::Settings(settings.path()).dataKeys());
-        QCOMPARE(texts.txt_cs, dataFiles()[3].content);
-        QCOMPARE(texts.txt_dictjm, dataFiles()[6].content);
+        QCOMPARE(texts.hskVocabulary, dataFiles()[3].content);
+        QCOMPARE(texts.dictionaryText, dataFiles()[6].content);
     }
 
     void settingsWithoutKeysGiveTheBuiltInOnes()

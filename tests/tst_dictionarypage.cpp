@@ -53,16 +53,16 @@ private slots:
     {
         QFETCH(QString, word);
         QFETCH(QStringList, rows);
-        search("大学");
-        search(word);
+        findWord("大学");
+        findWord(word);
         QCOMPARE(fields(), (QStringList{word, "", ""}));
         QCOMPARE(this->rows(), rows);
     }
 
     void emptyInputAsksForAWord()
     {
-        search("中国");
-        search("");
+        findWord("中国");
+        findWord("");
         QCOMPARE(m_boxes.shown.size(), 1);
         QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Please input a Chinese word."));
         QCOMPARE(m_boxes.shown[0].icon, platform::MessageBoxes::Icon::Information);
@@ -81,7 +81,7 @@ private slots:
     void selectingARowFillsTheFields()
     {
         QFETCH(QString, how);
-        search("中");
+        findWord("中");
         QCOMPARE(fields(), (QStringList{"中", "zhōng", "middle"}));
         QTableWidget* list = table();
         if (how == u"click") {
@@ -101,7 +101,7 @@ private slots:
 
     void firstAndThirdRowsAreGrey()
     {
-        search("中");
+        findWord("中");
         for (int column = 0; column < 4; ++column) {
             const QBrush first = table()->item(0, column)->background();
             QVERIFY(first.style() != Qt::NoBrush);
@@ -114,9 +114,9 @@ private slots:
 
     void newSearchReplacesTheRows()
     {
-        search("中");
+        findWord("中");
         table()->setCurrentCell(1, 0);
-        search("大");
+        findWord("大");
         QCOMPARE(fields(), (QStringList{"大", "dà", "big"}));
         QCOMPARE(rows(), (QStringList{"1|大|dà|big", "2|大学|dà xué|university"}));
         QVERIFY(table()->selectedItems().isEmpty());
@@ -125,7 +125,7 @@ private slots:
 private:
     QLineEdit* input() { return m_page->findChild<QLineEdit*>("chineseword"); }
     QTableWidget* table() { return m_page->findChild<QTableWidget*>("TntListView1"); }
-    void search(const QString& word)
+    void findWord(const QString& word)
     {
         input()->setText(word);
         m_page->findChild<QToolButton*>("search")->click();

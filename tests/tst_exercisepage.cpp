@@ -1,6 +1,6 @@
 #include "core/error.h"
 #include "pinyin/exercisepage.h"
-#include "pinyin/pinyinspeaker.h"
+#include "speech/pinyinspeaker.h"
 #include "support/fakemediaplayer.h"
 #include "support/fixtures.h"
 #include "support/recordingmessageboxes.h"
@@ -25,7 +25,7 @@ private slots:
         m_player.close();
         m_player.calls.clear();
         m_boxes.shown.clear();
-        m_speaker = std::make_unique<pinyin::PinyinSpeaker>(m_player, core::ProgramFolder(m_dir->path()));
+        m_speaker = std::make_unique<speech::PinyinSpeaker>(m_player, core::ProgramFolder(m_dir->path()));
         m_exercises = new pinyin::ExercisePage(m_page.get(), core::ProgramFolder(m_dir->path()), *m_speaker, m_boxes);
         m_exercises->buildBoard(); // as the main window's start-up does
     }
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(shown(0) && shown(4) && !shown(1) && !shown(8));
         clickSpeaker(0); // the reading's words, not its own pinyin
         QCOMPARE(m_player.opened(), QStringList{sound("bei1")});
-        QCOMPARE(m_speaker->PendingPinyin().trimmed(), QStringLiteral("bāo"));
+        QCOMPARE(m_speaker->pending().trimmed(), QStringLiteral("bāo"));
     }
 
     void polyphonicItemWithoutItsLine()
@@ -112,7 +112,7 @@ private:
     std::unique_ptr<QWidget> m_page;
     FakeMediaPlayer m_player;
     RecordingMessageBoxes m_boxes;
-    std::unique_ptr<pinyin::PinyinSpeaker> m_speaker;
+    std::unique_ptr<speech::PinyinSpeaker> m_speaker;
     pinyin::ExercisePage* m_exercises = nullptr;
 };
 

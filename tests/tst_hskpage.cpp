@@ -1,7 +1,7 @@
 #include "characters/hskpage.h"
 #include "core/error.h"
 #include "language/languagechoice.h"
-#include "pinyin/pinyinspeaker.h"
+#include "speech/pinyinspeaker.h"
 #include "support/fakemediaplayer.h"
 
 #include <QCheckBox>
@@ -43,7 +43,7 @@ private slots:
         m_player.calls.clear();
         m_player.missing.clear();
         m_player.positionMs = 0;
-        m_speaker = std::make_unique<pinyin::PinyinSpeaker>(m_player, core::ProgramFolder(m_dir->path()));
+        m_speaker = std::make_unique<speech::PinyinSpeaker>(m_player, core::ProgramFolder(m_dir->path()));
         m_hsk = new characters::HskPage(m_page.get(), m_vocabulary, core::ProgramFolder(m_dir->path()), m_player,
                                         *m_speaker);
     }
@@ -84,7 +84,7 @@ private slots:
         m_hsk->showNext(); // never throws
         QCOMPARE(line("hsk_xh"), QString::number(word));
         QCOMPARE(m_player.opened(), played.isEmpty() ? QStringList{} : QStringList{sound(played)});
-        QCOMPARE(m_speaker->PendingPinyin(), pending);
+        QCOMPARE(m_speaker->pending(), pending);
         if (!played.isEmpty()) {
             // The whole file, unlike the following syllables.
             QVERIFY(m_player.calls.endsWith(QStringLiteral("play")));
@@ -97,13 +97,13 @@ private slots:
     {
         m_hsk->showNext();
         m_hsk->showNext();
-        QCOMPARE(m_speaker->PendingPinyin(), QStringLiteral("xí"));
+        QCOMPARE(m_speaker->pending(), QStringLiteral("xí"));
         m_page->findChild<QCheckBox*>("check_hsk1")->setChecked(false);
         m_player.calls.clear();
         m_hsk->showNext();
         QCOMPARE(text("hsk_nr"), QStringLiteral("好看"));
         QVERIFY(m_player.calls.isEmpty());
-        QVERIFY(m_speaker->PendingPinyin().isEmpty()); // nothing of the earlier word is heard later
+        QVERIFY(m_speaker->pending().isEmpty()); // nothing of the earlier word is heard later
     }
 
     void previousReportsAMissingRecording()
@@ -116,11 +116,11 @@ private slots:
         QCOMPARE(m_hsk->position(), 3);
         QCOMPARE(text("hsk_nr"), QStringLiteral("好看")); // shown before the failure
         QVERIFY(m_player.opened().isEmpty()); // no shorter tail is tried
-        QVERIFY(m_speaker->PendingPinyin().isEmpty());
+        QVERIFY(m_speaker->pending().isEmpty());
 
         m_hsk->showPrevious();
         QCOMPARE(m_player.opened(), QStringList{sound("xue2")});
-        QCOMPARE(m_speaker->PendingPinyin(), QStringLiteral("xí"));
+        QCOMPARE(m_speaker->pending(), QStringLiteral("xí"));
     }
 
     void firstWordEnd()
@@ -199,7 +199,7 @@ private slots:
         m_player.positionMs = m_player.lengthMs - 200; // xue2 reaches its end
         emit m_player.notify();
         QCOMPARE(m_player.opened(), QStringList{sound("xi2")});
-        QVERIFY(m_speaker->PendingPinyin().isEmpty());
+        QVERIFY(m_speaker->pending().isEmpty());
         tick(timer);
         QCOMPARE(text("hsk_nr"), QStringLiteral("好看"));
 
@@ -283,7 +283,7 @@ private:
     std::optional<QTemporaryDir> m_dir;
     std::unique_ptr<QWidget> m_page;
     FakeMediaPlayer m_player;
-    std::unique_ptr<pinyin::PinyinSpeaker> m_speaker;
+    std::unique_ptr<speech::PinyinSpeaker> m_speaker;
     characters::HskPage* m_hsk = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "content/recording.h"
+#include "platform/recording.h"
 #include "core/error.h"
 #include "platform/mpg123decoder.h"
 #include "platform/mpg123player.h"
@@ -96,7 +96,7 @@ private slots:
         QFETCH(Mpg123Player::Output, output);
         Mpg123Player player(output);
         QSignalSpy notified(&player, &platform::MediaPlayer::notify);
-        content::playRecording(player, tone);
+        platform::playRecording(player, tone);
         QCOMPARE(notified.count(), 0); // play returns at once
         QVERIFY(notified.wait(patienceMs));
         QCOMPARE(notified.count(), 1);
@@ -110,13 +110,13 @@ private slots:
         QFETCH(Mpg123Player::Output, output);
         Mpg123Player player(output);
         QSignalSpy notified(&player, &platform::MediaPlayer::notify);
-        content::playRecording(player, tone, {220, 300});
+        platform::playRecording(player, tone, {220, 300});
         QVERIFY(player.position() >= 220);
         QVERIFY(notified.wait(patienceMs));
         QCOMPARE(player.position(), 300); // stopped at the end position
 
         // The next play starts from the beginning and runs to the end again.
-        content::playRecording(player, tone);
+        platform::playRecording(player, tone);
         QVERIFY(player.position() < 220);
         QVERIFY(notified.wait(patienceMs));
         QCOMPARE(player.position(), toneMs);
@@ -130,8 +130,8 @@ private slots:
         QList<qint64> positionsAtNotify;
         connect(&player, &platform::MediaPlayer::notify, this,
                 [&] { positionsAtNotify << player.position(); });
-        content::playRecording(player, tone);
-        content::playRecording(player, tone, {100, {}});
+        platform::playRecording(player, tone);
+        platform::playRecording(player, tone, {100, {}});
         // The notify of the replaced recording is not delivered inside the call that replaced it.
         QVERIFY(positionsAtNotify.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(positionsAtNotify.size(), 2, patienceMs);
@@ -147,7 +147,7 @@ private slots:
         QFETCH(Mpg123Player::Output, output);
         Mpg123Player player(output);
         QSignalSpy notified(&player, &platform::MediaPlayer::notify);
-        content::playRecording(player, tone);
+        platform::playRecording(player, tone);
         player.close();
         QVERIFY(!player.isOpen());
         QCOMPARE(player.position(), 0);
@@ -174,10 +174,10 @@ private slots:
             path = fixtures::writeFile(m_dir->path(), QStringLiteral("x.mp3"), content);
 
         Mpg123Player player;
-        content::playRecording(player, tone);
+        platform::playRecording(player, tone);
         QSignalSpy notified(&player, &platform::MediaPlayer::notify);
         try {
-            content::playRecording(player, path);
+            platform::playRecording(player, path);
             QFAIL("no error");
         } catch (const core::Error& error) {
             QVERIFY2(error.text().startsWith(u"Cannot open file \"" + QDir::toNativeSeparators(path) + u"\"."),
@@ -195,7 +195,7 @@ private slots:
         QFETCH(Mpg123Player::Output, output);
         Mpg123Player player(output);
         QSignalSpy notified(&player, &platform::MediaPlayer::notify);
-        content::playRecording(player, tone, {300, 200});
+        platform::playRecording(player, tone, {300, 200});
         QVERIFY(notified.wait(patienceMs));
         QCOMPARE(notified.count(), 1);
         QCOMPARE(player.position(), 300);

@@ -62,11 +62,11 @@ private slots:
     {
         content::DataTexts texts;
         const QList<pack::CharacterRecord> records{record(QStringLiteral("中"), {QStringLiteral("zhōng")}, QStringLiteral("zhong1"))};
-        texts.txt_3500 = pack::characterListText(records);
-        texts.txt_hzjm = pack::detailsText(records, manyWords(80));
-        texts.txt_py = pack::pinyinText(records);
-        texts.txt_ws = pack::soundNameText(records);
-        const QString line = texts.txt_hzjm.section(QStringLiteral("\r\n"), 1, 1);
+        texts.commonCharacters = pack::characterListText(records);
+        texts.characterDetails = pack::detailsText(records, manyWords(80));
+        texts.characterPinyin = pack::pinyinText(records);
+        texts.soundNames = pack::soundNameText(records);
+        const QString line = texts.characterDetails.section(QStringLiteral("\r\n"), 1, 1);
         // The window starts after "中 " and holds the CR LF.
         QVERIFY(line.size() - 2 + 2 <= pack::DetailsWindow);
         QVERIFY(line.size() - 2 + 2 + 3 > pack::DetailsWindow);
@@ -87,10 +87,10 @@ private slots:
                                    QStringLiteral("zhuāng"), QStringLiteral("zhuàng"), QStringLiteral("zhǔ")};
         const QList<pack::CharacterRecord> records{record(QStringLiteral("着"), readings, QStringLiteral("zhuo2")),
                                                    record(QStringLiteral("一"), {QStringLiteral("yī")}, QStringLiteral("yi1"))};
-        texts.txt_3500 = pack::characterListText(records);
-        texts.txt_dyjm = pack::readingsText(records);
-        texts.txt_hzjm = pack::detailsText(records, manyWords(0));
-        texts.txt_py = pack::pinyinText(records);
+        texts.commonCharacters = pack::characterListText(records);
+        texts.characterReadings = pack::readingsText(records);
+        texts.characterDetails = pack::detailsText(records, manyWords(0));
+        texts.characterPinyin = pack::pinyinText(records);
         QCOMPARE(characters::characterDetails(texts, 1).readings, QStringLiteral("zhuó zhe zháo zhāo zhuāng"));
         // A character with one reading has no line: the page shows its pinyin there.
         QCOMPARE(characters::characterDetails(texts, 3).readings, QStringLiteral("yī"));

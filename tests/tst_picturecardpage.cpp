@@ -1,6 +1,6 @@
 #include "characters/picturecardpage.h"
 #include "core/error.h"
-#include "pinyin/pinyinspeaker.h"
+#include "speech/pinyinspeaker.h"
 #include "support/fakemediaplayer.h"
 #include "support/fixtures.h"
 #include "widgets/picturebox.h"
@@ -87,7 +87,7 @@ private slots:
         m_player.close();
         m_player.calls.clear();
         m_reentered = 0;
-        m_speaker = std::make_unique<pinyin::PinyinSpeaker>(m_player, core::ProgramFolder(root));
+        m_speaker = std::make_unique<speech::PinyinSpeaker>(m_player, core::ProgramFolder(root));
         m_cards = new characters::PictureCardPage(m_page.get(), core::ProgramFolder(root), *m_speaker,
                                                   [this] { ++m_reentered; });
         m_cards->fillAtStart({"fruit", "animal", "number", "color", "family members", "flag", "food", "weather"},
@@ -344,7 +344,7 @@ private:
     std::optional<QTemporaryDir> m_dir;
     std::unique_ptr<QWidget> m_page;
     FakeMediaPlayer m_player;
-    std::unique_ptr<pinyin::PinyinSpeaker> m_speaker;
+    std::unique_ptr<speech::PinyinSpeaker> m_speaker;
     characters::PictureCardPage* m_cards = nullptr;
     int m_reentered = 0;
 };

@@ -1,7 +1,7 @@
 #include "core/programfolder.h"
-#include "pinyin/pinyinspeaker.h"
+#include "speech/pinyinspeaker.h"
 #include "pinyin/syllabletables.h"
-#include "pinyin/tonemarktable.h"
+#include "speech/tonemarktable.h"
 #include "support/fakemediaplayer.h"
 
 #include <QtTest>
@@ -46,12 +46,12 @@ private slots:
     {
         QFETCH(QString, syllable);
         QFETCH(QString, stem);
-        QCOMPARE(pinyin::soundStem(syllable).value_or(QString()), stem);
+        QCOMPARE(speech::soundStem(syllable).value_or(QString()), stem);
     }
 
     void toneMarkTableHoldsEveryFormOnce()
     {
-        const QString& table = pinyin::toneMarkTable();
+        const QString& table = speech::toneMarkTable();
         QStringList forms;
         for (const QString& entry : QString(table).remove(QStringLiteral("\r\n")).split(u'/', Qt::SkipEmptyParts)) {
             const QString code = entry.section(u'(', 0, 0);
@@ -68,12 +68,12 @@ private slots:
     void speaksSyllableAfterSyllable()
     {
         FakeMediaPlayer player;
-        pinyin::PinyinSpeaker speaker(player, core::ProgramFolder(QStringLiteral("/p")));
-        speaker.SpeakPinyin(QStringLiteral("xué xí"));
+        speech::PinyinSpeaker speaker(player, core::ProgramFolder(QStringLiteral("/p")));
+        speaker.speak(QStringLiteral("xué xí"));
         QCOMPARE(player.opened(), filesOf({"xue2"}));
         QVERIFY(player.calls.contains(QStringLiteral("start 220")));
         QVERIFY(player.calls.contains(QStringLiteral("end 800"))); // length 1000 - 200
-        QCOMPARE(speaker.PendingPinyin(), QStringLiteral("xí "));
+        QCOMPARE(speaker.pending(), QStringLiteral("xí "));
 
         player.positionMs = 799; // not yet at the end position: a notify from a cut recording
         emit player.notify();
@@ -82,7 +82,7 @@ private slots:
         player.positionMs = 800;
         emit player.notify();
         QCOMPARE(player.opened(), filesOf({"xue2", "xi2"}));
-        QVERIFY(speaker.PendingPinyin().isEmpty());
+        QVERIFY(speaker.pending().isEmpty());
         emit player.notify();
         QCOMPARE(player.opened().size(), 2);
     }
@@ -106,8 +106,8 @@ private slots:
         QFETCH(QString, pending);
         FakeMediaPlayer player;
         player.missing = filesOf(missing);
-        pinyin::PinyinSpeaker speaker(player, core::ProgramFolder(QStringLiteral("/p")));
-        speaker.SpeakPinyin(text);
+        speech::PinyinSpeaker speaker(player, core::ProgramFolder(QStringLiteral("/p")));
+        speaker.speak(text);
         // Each recording that starts ends at its end position and notifies.
         for (qsizetype heard = 0; player.opened().size() > heard;) {
             heard = player.opened().size();
@@ -115,14 +115,14 @@ private slots:
             emit player.notify();
         }
         QCOMPARE(player.opened(), filesOf(played));
-        QCOMPARE(speaker.PendingPinyin(), pending);
+        QCOMPARE(speaker.pending(), pending);
     }
 
     void sequenceResumesAfterAnotherSoundEnds()
     {
         FakeMediaPlayer player;
-        pinyin::PinyinSpeaker speaker(player, core::ProgramFolder(QStringLiteral("/p")));
-        speaker.SpeakPinyin(QStringLiteral("nǐ hǎo"));
+        speech::PinyinSpeaker speaker(player, core::ProgramFolder(QStringLiteral("/p")));
+        speaker.speak(QStringLiteral("nǐ hǎo"));
         player.positionMs = 300; // another page's sound cut the syllable short
         emit player.notify();
         QCOMPARE(player.opened().size(), 1);

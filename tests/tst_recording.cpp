@@ -1,9 +1,9 @@
-#include "content/recording.h"
+#include "platform/recording.h"
 #include "support/fakemediaplayer.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(content::PlayOptions)
+Q_DECLARE_METATYPE(platform::PlayOptions)
 
 class TestRecording : public QObject {
     Q_OBJECT
@@ -12,37 +12,37 @@ private slots:
     void playSequence_data()
     {
         QTest::addColumn<bool>("wasOpen");
-        QTest::addColumn<content::PlayOptions>("options");
+        QTest::addColumn<platform::PlayOptions>("options");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("closed, no options") << false << content::PlayOptions{}
+        QTest::newRow("closed, no options") << false << platform::PlayOptions{}
                                             << QStringList{"file /a.mp3", "open", "play"};
-        QTest::newRow("open recording closed first") << true << content::PlayOptions{}
+        QTest::newRow("open recording closed first") << true << platform::PlayOptions{}
                                                      << QStringList{"close", "file /a.mp3", "open", "play"};
-        QTest::newRow("start only") << false << content::PlayOptions{100, {}}
+        QTest::newRow("start only") << false << platform::PlayOptions{100, {}}
                                     << QStringList{"file /a.mp3", "open", "start 100", "play"};
-        QTest::newRow("start and end") << false << content::PlayOptions{220, 800}
+        QTest::newRow("start and end") << false << platform::PlayOptions{220, 800}
                                        << QStringList{"file /a.mp3", "open", "start 220", "end 800", "play"};
     }
     void playSequence()
     {
         QFETCH(bool, wasOpen);
-        QFETCH(content::PlayOptions, options);
+        QFETCH(platform::PlayOptions, options);
         QFETCH(QStringList, calls);
         FakeMediaPlayer player;
         if (wasOpen) {
             player.open();
             player.calls.clear();
         }
-        content::playRecording(player, QStringLiteral("/a.mp3"), options);
+        platform::playRecording(player, QStringLiteral("/a.mp3"), options);
         QCOMPARE(player.calls, calls);
     }
 
     void failedOpenThrowsAndLeavesThePlayerClosed()
     {
         FakeMediaPlayer player;
-        content::playRecording(player, QStringLiteral("/a.mp3"));
+        platform::playRecording(player, QStringLiteral("/a.mp3"));
         player.missing << QStringLiteral("/gone.mp3");
-        QVERIFY_THROWS_EXCEPTION(core::Error, content::playRecording(player, QStringLiteral("/gone.mp3")));
+        QVERIFY_THROWS_EXCEPTION(core::Error, platform::playRecording(player, QStringLiteral("/gone.mp3")));
         QVERIFY(!player.isOpen());
         QVERIFY(!player.calls.endsWith(QStringLiteral("play")));
     }

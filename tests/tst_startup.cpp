@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("yy"))->text(), QStringLiteral("3"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lbl_ver"))->text(), QStringLiteral("4.42"));
         QVERIFY(m_boxes.shown.isEmpty());
-        QCOMPARE(form->dataTexts().txt_dictjm, fixtures::dataFiles()[6].content);
+        QCOMPARE(form->dataTexts().dictionaryText, fixtures::dataFiles()[6].content);
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("option.ini")))); // reading writes nothing
     }
 
@@ -61,8 +61,8 @@ private slots:
         QCOMPARE(m_boxes.shown[0].caption, QStringLiteral("Pelorin"));
         QCOMPARE(m_boxes.shown[0].text,
                  QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(QDir::toNativeSeparators(path)));
-        QVERIFY(form->dataTexts().txt_ws.isEmpty());
-        QVERIFY(form->dataTexts().txt_dictjm.isEmpty());
+        QVERIFY(form->dataTexts().soundNames.isEmpty());
+        QVERIFY(form->dataTexts().dictionaryText.isEmpty());
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lbl_ver"))->text(), QStringLiteral("4.42"));
     }
 
@@ -130,7 +130,7 @@ private slots:
         QVERIFY2(m_boxes.shown[0].text.startsWith(message), qPrintable(m_boxes.shown[0].text));
         auto* initials = form->findChild<QTableWidget*>("TntStringGrid1");
         QCOMPARE(initials->item(0, 0) != nullptr, gridsWritten);
-        QVERIFY(form->dataTexts().txt_py.isEmpty());
+        QVERIFY(form->dataTexts().characterPinyin.isEmpty());
         QVERIFY(!form->findChild<QLabel*>("lbl_lxhz[0]")); // the exercise board is not generated
     }
 

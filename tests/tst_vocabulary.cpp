@@ -1,6 +1,6 @@
 #include "characters/hskvocabulary.h"
 #include "characters/picturecards.h"
-#include "pinyin/tonemarktable.h"
+#include "speech/tonemarktable.h"
 
 #include <QtTest>
 
@@ -48,13 +48,13 @@ private slots:
         QCOMPARE(reading.firstSyllable, first);
         QCOMPARE(reading.pending, pending);
         if (first == u"xué")
-            QCOMPARE(pinyin::soundStem(first).value_or(QString()), QStringLiteral("xue2"));
+            QCOMPARE(speech::soundStem(first).value_or(QString()), QStringLiteral("xue2"));
     }
 
     void soundStemsFromLongestTail()
     {
-        QCOMPARE(pinyin::soundStems("hǎo"), (QStringList{"hao3", "hǎo0"}));
-        QVERIFY(pinyin::soundStems("xyz").isEmpty());
+        QCOMPARE(speech::soundStems("hǎo"), (QStringList{"hao3", "hǎo0"}));
+        QVERIFY(speech::soundStems("xyz").isEmpty());
     }
 
     void cardFields_data()

@@ -34,7 +34,7 @@
 #include "widgets/mouse.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
-#include "widgets/widgetboxes.h"
+#include "shell/widgetboxes.h"
 #include "windowchrome.h"
 
 #include <QComboBox>
@@ -105,20 +105,20 @@ MainWindow::MainWindow(core::ProgramFolder folder, Services services, QWidget* p
     m_exercises = new pinyin::ExercisePage(m_pages->page(QStringLiteral("pylx")), m_folder, m_speaker,
                                            m_services.messages);
     m_spelling = new pinyin::SpellingPage(m_pages->page(QStringLiteral("pd")), m_folder, m_services.player);
-    new pinyin::ConversionPage(m_pages->page(QStringLiteral("pyzh")), m_texts.txt_py, m_services.messages,
+    new pinyin::ConversionPage(m_pages->page(QStringLiteral("pyzh")), m_texts.characterPinyin, m_services.messages,
                                m_services.fileDialogs);
     new characters::CharacterPage(m_pages->page(QStringLiteral("dzxx")), m_texts, m_folder, m_services.player);
-    new characters::HskPage(m_pages->page(QStringLiteral("hsk")), m_texts.txt_cs, m_folder, m_services.player,
+    new characters::HskPage(m_pages->page(QStringLiteral("hsk")), m_texts.hskVocabulary, m_folder, m_services.player,
                             m_speaker);
     m_cards = new characters::PictureCardPage(m_pages->page(QStringLiteral("ktsz")), m_folder, m_speaker,
                                               [this] { m_navigation.entryClick(QStringLiteral("Img_ktsz")); });
-    new characters::DictionaryPage(m_pages->page(QStringLiteral("zd")), m_texts.txt_dictjm, m_services.messages);
+    new characters::DictionaryPage(m_pages->page(QStringLiteral("zd")), m_texts.dictionaryText, m_services.messages);
     new characters::ReadingPage(m_pages->page(QStringLiteral("kyyd")), m_folder);
     m_lessons = new lessons::LessonPage(m_pages->page(QStringLiteral("kecheng")), m_folder, m_services.player,
                                         m_services.messages, m_services.animations);
     m_dialogues = new lessons::DialoguePage(m_pages->page(QStringLiteral("dh")), m_folder, m_services.player,
                                             m_services.messages);
-    m_writing = new characters::WritingPage(m_pages->page(QStringLiteral("xxhz")), m_texts.txt_ws, m_folder,
+    m_writing = new characters::WritingPage(m_pages->page(QStringLiteral("xxhz")), m_texts.soundNames, m_folder,
                                             m_services.animations, m_services.fileDialogs);
 
     yy = hidden<QLineEdit>("yy", this);
@@ -224,7 +224,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::FormResize()
 {
-    widgets::WidgetBoxes boxes(this);
+    shell::WidgetBoxes boxes(this);
     shell::layOut(boxes, size(), m_navigation.curLevel());
 }
 

@@ -4,7 +4,7 @@
 #include "core/programfolder.h"
 #include "language/languagechoice.h"
 #include "services.h"
-#include "pinyin/pinyinspeaker.h"
+#include "speech/pinyinspeaker.h"
 #include "shell/navigation.h"
 
 #include <QWidget>
@@ -108,7 +108,7 @@ private:
     Services m_services;
     content::DataTexts m_texts;
     shell::Navigation m_navigation;
-    pinyin::PinyinSpeaker m_speaker; ///< speaks pinyin for every page; the player's notify continues it
+    speech::PinyinSpeaker m_speaker; ///< speaks pinyin for every page; the player's notify continues it
 
     WindowChrome* m_chrome = nullptr;
     PageSet* m_pages = nullptr;

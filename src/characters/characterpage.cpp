@@ -1,7 +1,7 @@
 #include "characterpage.h"
 
 #include "content/datatexts.h"
-#include "content/recording.h"
+#include "platform/recording.h"
 #include "core/error.h"
 #include "core/inifile.h"
 #include "studycontrols.h"
@@ -141,7 +141,7 @@ void CharacterPage::show(const CharacterDetails& details)
     m_pinyin->setText(details.pinyin);
     if (m_study->readAloud()) {
         try {
-            content::playRecording(m_player, m_folder.path(QString(u"data\\mp3\\" + details.soundName + u".mp3")));
+            platform::playRecording(m_player, m_folder.path(QString(u"data\\mp3\\" + details.soundName + u".mp3")));
         } catch (const core::Error&) {
             // A character without a recording is shown silently.
         }
@@ -150,7 +150,7 @@ void CharacterPage::show(const CharacterDetails& details)
 
 void CharacterPage::showNext()
 {
-    const CharacterSteps steps(m_texts.txt_3500);
+    const CharacterSteps steps(m_texts.commonCharacters);
     m_study->setPreviousEnabled(true);
     m_position = steps.next(m_position, m_study->random());
     m_study->setNextEnabled(steps.nextEnabledAt(m_position));
@@ -159,7 +159,7 @@ void CharacterPage::showNext()
 
 void CharacterPage::showPrevious()
 {
-    const CharacterSteps steps(m_texts.txt_3500);
+    const CharacterSteps steps(m_texts.commonCharacters);
     m_study->setNextEnabled(true);
     m_position = steps.previous(m_position, m_study->random());
     if (!CharacterSteps::previousEnabledAt(m_position))
@@ -195,7 +195,7 @@ void CharacterPage::openBookmark()
     const int value = stored.toInt(&ok);
     if (!ok)
         throw core::Error(QStringLiteral("'%1' is not a valid integer value").arg(stored));
-    m_position = CharacterSteps(m_texts.txt_3500).positionOfBookmark(value);
+    m_position = CharacterSteps(m_texts.commonCharacters).positionOfBookmark(value);
     showNext();
 }
 

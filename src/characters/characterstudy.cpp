@@ -29,16 +29,16 @@ QString entryAfter(const QString& text, const QString& c)
 CharacterDetails characterDetails(const content::DataTexts& texts, int position)
 {
     CharacterDetails shown;
-    const QString c = take(texts.txt_3500, position, 1);
+    const QString c = take(texts.commonCharacters, position, 1);
     shown.character = c;
 
-    if (const int f = find(c, texts.txt_dyjm); f > 0) {
-        const QString after = take(texts.txt_dyjm, f + 1, 30);
+    if (const int f = find(c, texts.characterReadings); f > 0) {
+        const QString after = take(texts.characterReadings, f + 1, 30);
         shown.readings = take(after, 1, find(u"\r\n", after) - 1);
     }
 
-    const int d = find(QString(u"\r\n" + c), texts.txt_hzjm);
-    QString w = take(texts.txt_hzjm, d + 4, 200);
+    const int d = find(QString(u"\r\n" + c), texts.characterDetails);
+    QString w = take(texts.characterDetails, d + 4, 200);
     shown.radical = cutAt(w, u" ");
     shown.strokes = cutAt(w, u" ");
     shown.structure = cutAt(w, u" ");
@@ -47,8 +47,8 @@ CharacterDetails characterDetails(const content::DataTexts& texts, int position)
     const QString words = take(w, h + 1, w.size());
     shown.words = take(words, 1, find(u"\r\n", words) - 1);
 
-    shown.soundName = entryAfter(texts.txt_ws, c);
-    shown.pinyin = entryAfter(texts.txt_py, c);
+    shown.soundName = entryAfter(texts.soundNames, c);
+    shown.pinyin = entryAfter(texts.characterPinyin, c);
     if (shown.readings.isEmpty())
         shown.readings = shown.pinyin;
     return shown;

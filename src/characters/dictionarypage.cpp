@@ -64,8 +64,8 @@ DictionaryPage::DictionaryPage(QWidget* page, const QString& dictionary, platfor
         platform::pictures::render(QStringLiteral("search"), {24, 24}, page->devicePixelRatioF()));
     searchButton->setIconSize({24, 24});
     searchButton->setCursor(Qt::PointingHandCursor);
-    connect(searchButton, &QToolButton::clicked, this, &DictionaryPage::search);
-    connect(m_input, &QLineEdit::returnPressed, this, &DictionaryPage::search);
+    connect(searchButton, &QToolButton::clicked, this, &DictionaryPage::findWord);
+    connect(m_input, &QLineEdit::returnPressed, this, &DictionaryPage::findWord);
 
     captioned<QLabel>("dic_2", QStringLiteral("拼音"), page, {32, 112, 60, 24});
     m_pinyin = named<QLineEdit>(names::pinyin, page, {96, 110, 200, 28});
@@ -102,7 +102,7 @@ DictionaryPage::DictionaryPage(QWidget* page, const QString& dictionary, platfor
     connect(m_rows, &QTableWidget::cellClicked, this, &DictionaryPage::copySelectedRow);
 }
 
-void DictionaryPage::search()
+void DictionaryPage::findWord()
 {
     const QString word = m_input->text();
     if (word.isEmpty()) {

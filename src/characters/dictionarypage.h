@@ -24,7 +24,7 @@ public:
 
     /// Looks up the word typed and lists the lines that begin with its first character
     /// (design: searchClick). An empty input asks for a word instead.
-    void search();
+    void findWord();
     /// Copies the selected row's word, pinyin and English into the fields at the top
     /// (design: TntListView1SelectItem).
     void copySelectedRow();

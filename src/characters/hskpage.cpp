@@ -1,11 +1,11 @@
 #include "hskpage.h"
 
-#include "content/recording.h"
+#include "platform/recording.h"
 #include "characterstudy.h"
 #include "core/error.h"
 #include "hskvocabulary.h"
-#include "pinyin/pinyinspeaker.h"
-#include "pinyin/tonemarktable.h"
+#include "speech/pinyinspeaker.h"
+#include "speech/tonemarktable.h"
 #include "studycontrols.h"
 #include "widgets/named.h"
 
@@ -45,7 +45,7 @@ constexpr char stepTimer[] = "Timer5";
 } // namespace
 
 HskPage::HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder folder,
-                 platform::MediaPlayer& player, pinyin::PinyinSpeaker& speaker)
+                 platform::MediaPlayer& player, speech::PinyinSpeaker& speaker)
     : QObject(page)
     , m_vocabulary(vocabulary)
     , m_folder(std::move(folder))
@@ -131,7 +131,7 @@ HskPage::HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder f
     }
 
     auto* toneMarks = named<QPlainTextEdit>("TntMemo8", page);
-    toneMarks->setPlainText(pinyin::toneMarkTable());
+    toneMarks->setPlainText(speech::toneMarkTable());
     toneMarks->hide();
 }
 
@@ -189,29 +189,29 @@ void HskPage::showWord(Failure failure)
 
     const bool readAloud = m_study->readAloud();
     const HskReading reading = hskReading(word.pinyin, readAloud);
-    m_speaker.setPendingPinyin(reading.pending);
+    m_speaker.setPending(reading.pending);
     if (!readAloud)
         return;
     // Each shorter tail of the syllable the table knows gives another recording to try.
-    const QStringList stems = pinyin::soundStems(reading.firstSyllable);
+    const QStringList stems = speech::soundStems(reading.firstSyllable);
     for (const QString& stem : stems) {
         try {
-            content::playRecording(m_player, m_folder.path(QString(u"data\\mp3\\" + stem + u".mp3")));
+            platform::playRecording(m_player, m_folder.path(QString(u"data\\mp3\\" + stem + u".mp3")));
             return;
         } catch (const core::Error&) {
             if (failure == Failure::Reported) {
-                m_speaker.setPendingPinyin({}); // nothing plays, so nothing would hand the rest on
+                m_speaker.setPending({}); // nothing plays, so nothing would hand the rest on
                 throw;
             }
         }
     }
     // The rest of the word would wait for a recording that never ends, and automatic study with it.
-    m_speaker.setPendingPinyin({});
+    m_speaker.setPending({});
 }
 
 void HskPage::automaticStep()
 {
-    if (m_speaker.PendingPinyin().isEmpty())
+    if (m_speaker.pending().isEmpty())
         showNext();
 }
 

@@ -13,7 +13,7 @@ class QPlainTextEdit;
 namespace platform {
 class MediaPlayer;
 }
-namespace pinyin {
+namespace speech {
 class PinyinSpeaker;
 }
 
@@ -31,7 +31,7 @@ public:
     /// Creates the page's controls on `page`. `vocabulary` must outlive the page (it is loaded after
     /// the page is created).
     HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder folder,
-            platform::MediaPlayer& player, pinyin::PinyinSpeaker& speaker);
+            platform::MediaPlayer& player, speech::PinyinSpeaker& speaker);
 
     /// Returns the number of the word shown, 0 before the first step.
     int position() const { return m_position; }
@@ -71,7 +71,7 @@ private:
     const QString& m_vocabulary;
     core::ProgramFolder m_folder;
     platform::MediaPlayer& m_player;
-    pinyin::PinyinSpeaker& m_speaker;
+    speech::PinyinSpeaker& m_speaker;
     int m_position = 0; ///< (design: hsk_pos)
 
     QPlainTextEdit* m_word = nullptr;    ///< (design: hsk_nr)

@@ -3,7 +3,7 @@
 #include "content/textloader.h"
 #include "core/error.h"
 #include "picturecards.h"
-#include "pinyin/pinyinspeaker.h"
+#include "speech/pinyinspeaker.h"
 #include "widgets/mouse.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
@@ -59,7 +59,7 @@ QPixmap picture(const QString& path)
 
 } // namespace
 
-PictureCardPage::PictureCardPage(QWidget* page, core::ProgramFolder folder, pinyin::PinyinSpeaker& speaker,
+PictureCardPage::PictureCardPage(QWidget* page, core::ProgramFolder folder, speech::PinyinSpeaker& speaker,
                                  std::function<void()> reenterPage)
     : QObject(page)
     , m_folder(std::move(folder))
@@ -183,7 +183,7 @@ void PictureCardPage::fillCard(int n)
 
 void PictureCardPage::readCard()
 {
-    m_speaker.SpeakPinyin(m_pinyin->text());
+    m_speaker.speak(m_pinyin->text());
 }
 
 void PictureCardPage::loadCategory()

@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-namespace pinyin {
+namespace speech {
 class PinyinSpeaker;
 }
 
@@ -27,7 +27,7 @@ class PictureCardPage final : public QObject {
 
 public:
     /// Creates the page's controls on `page`; a click on the word label runs `reenterPage`.
-    PictureCardPage(QWidget* page, core::ProgramFolder folder, pinyin::PinyinSpeaker& speaker,
+    PictureCardPage(QWidget* page, core::ProgramFolder folder, speech::PinyinSpeaker& speaker,
                     std::function<void()> reenterPage);
 
     /// Fills the category box and the card lines read at start, and shows the first eight cards of
@@ -65,7 +65,7 @@ private:
     QString picturePath(int n) const;
 
     core::ProgramFolder m_folder;
-    pinyin::PinyinSpeaker& m_speaker;
+    speech::PinyinSpeaker& m_speaker;
     QStringList m_cards; ///< the lines of the category's cards: word, English, pinyin (design: lst_js)
 
     QComboBox* m_categories = nullptr;      ///< (design: cmb_lb)

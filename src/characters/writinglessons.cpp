@@ -19,12 +19,12 @@ QStringList lessonCharacters(const QStringList& lines, int lesson)
     return characters;
 }
 
-QString animationName(const QString& txt_ws, const QString& character)
+QString animationName(const QString& soundNames, const QString& character)
 {
-    const int f = core::find(character, txt_ws);
+    const int f = core::find(character, soundNames);
     if (f == 0)
         return {};
-    const QString window = core::take(txt_ws, f, 10);
+    const QString window = core::take(soundNames, f, 10);
     const int m = core::find(u" ", window);
     const qsizetype after = character.size() + 1; // 2, or 3 after a character outside the BMP
     return core::take(window, after, m - after);

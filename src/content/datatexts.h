@@ -14,13 +14,13 @@ struct DataKeys;
 /// The data texts every module reads: whole files with CR LF line breaks, loaded once at start and
 /// read-only afterwards. Record layouts are those of the modules that parse them.
 struct DataTexts {
-    QString txt_py;     ///< characters with their pinyin (data\py\py.txt, scrambled)
-    QString txt_ws;     ///< sound-file stems of characters (data\py\ws.txt, scrambled)
-    QString txt_hzjm;   ///< character details (data\py\hzjm.txt, scrambled)
-    QString txt_cs;     ///< HSK vocabulary (data\hsk\cs.txt, scrambled with the HSK key)
-    QString txt_3500;   ///< the common characters (data\xxnr\3500.txt, plain)
-    QString txt_dyjm;   ///< readings and words of characters (data\py\dyjm.txt, scrambled)
-    QString txt_dictjm; ///< the dictionary (data\zy\dictjm.txt, scrambled)
+    QString characterPinyin;   ///< characters with their pinyin (data\py\py.txt, scrambled; design: txt_py)
+    QString soundNames;        ///< sound-file stems of characters (data\py\ws.txt, scrambled; design: txt_ws)
+    QString characterDetails;  ///< character details (data\py\hzjm.txt, scrambled; design: txt_hzjm)
+    QString hskVocabulary;     ///< HSK vocabulary (data\hsk\cs.txt, scrambled with the HSK key; design: txt_cs)
+    QString commonCharacters;  ///< the common characters (data\xxnr\3500.txt, plain; design: txt_3500)
+    QString characterReadings; ///< readings and words of characters (data\py\dyjm.txt, scrambled; design: txt_dyjm)
+    QString dictionaryText;    ///< the dictionary (data\zy\dictjm.txt, scrambled; design: txt_dictjm)
 
     QStringList cardCategories; ///< picture-card categories (data\picture\card_list.txt, plain)
     QStringList fruitCards;     ///< the cards of the first category (data\picture\fruit\fruit-list.txt)

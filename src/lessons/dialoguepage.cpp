@@ -1,6 +1,6 @@
 #include "dialoguepage.h"
 
-#include "content/recording.h"
+#include "platform/recording.h"
 #include "content/textloader.h"
 #include "core/error.h"
 #include "dialoguefolders.h"
@@ -141,7 +141,7 @@ void DialoguePage::playSentenceOf(const QWidget* control)
     const int k = tagOf(control);
     if (QLabel* sentence = m_lineLabels.value(lineOfSpeaker(k)))
         markRed(sentence);
-    content::playRecording(m_player, dialogueFile(QString::number(k) + u".mp3"));
+    platform::playRecording(m_player, dialogueFile(QString::number(k) + u".mp3"));
 }
 
 void DialoguePage::playNewWordOf(const QWidget* control)
@@ -149,7 +149,7 @@ void DialoguePage::playNewWordOf(const QWidget* control)
     const int m = tagOf(control);
     if (QLabel* word = m_wordLabels.value(m - 1))
         markRed(word);
-    content::playRecording(m_player, dialogueFile(u"sc" + QString::number(m) + u".mp3"));
+    platform::playRecording(m_player, dialogueFile(u"sc" + QString::number(m) + u".mp3"));
 }
 
 } // namespace lessons

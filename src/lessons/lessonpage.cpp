@@ -1,7 +1,7 @@
 #include "lessonpage.h"
 
 #include "content/fixedtexts.h"
-#include "content/recording.h"
+#include "platform/recording.h"
 #include "content/textloader.h"
 #include "core/error.h"
 #include "platform/animationview.h"
@@ -107,7 +107,7 @@ QStringList LessonPage::readLessonLines(const QString& suffix) const
 
 void LessonPage::play(const QString& suffix)
 {
-    content::playRecording(m_player, lessonFile(suffix));
+    platform::playRecording(m_player, lessonFile(suffix));
 }
 
 void LessonPage::playWord(int word)

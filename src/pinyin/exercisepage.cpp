@@ -2,7 +2,7 @@
 
 #include "content/textloader.h"
 #include "core/error.h"
-#include "pinyinspeaker.h"
+#include "speech/pinyinspeaker.h"
 #include "platform/messageboxes.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
@@ -60,7 +60,7 @@ QLabel* boardLabel(const QString& name, const QFont& font, const QColor& colour,
 
 } // namespace
 
-ExercisePage::ExercisePage(QWidget* page, core::ProgramFolder folder, PinyinSpeaker& speaker,
+ExercisePage::ExercisePage(QWidget* page, core::ProgramFolder folder, speech::PinyinSpeaker& speaker,
                            platform::MessageBoxes& messages)
     : QObject(page)
     , m_page(page)
@@ -207,7 +207,7 @@ void ExercisePage::fill(const ExerciseBoard& board)
 
 void ExercisePage::speak(int k)
 {
-    m_speaker.SpeakPinyin(m_board.speech(k, m_tabs[2]->isChecked()));
+    m_speaker.speak(m_board.speech(k, m_tabs[2]->isChecked()));
 }
 
 } // namespace pinyin

@@ -17,9 +17,12 @@ namespace widgets {
 class PictureBox;
 }
 
+namespace speech {
+class PinyinSpeaker;
+}
+
 namespace pinyin {
 
-class PinyinSpeaker;
 
 /// The pinyin exercise page: three tabs (contrast, discrimination, polyphonic characters), each with
 /// a list of exercises; choosing one fills the board, whose speakers read its words aloud.
@@ -28,7 +31,7 @@ class ExercisePage final : public QObject {
 
 public:
     /// Creates the tabs and lists on `page`; the board waits for buildBoard().
-    ExercisePage(QWidget* page, core::ProgramFolder folder, PinyinSpeaker& speaker, platform::MessageBoxes& messages);
+    ExercisePage(QWidget* page, core::ProgramFolder folder, speech::PinyinSpeaker& speaker, platform::MessageBoxes& messages);
 
     /// Generates the board on the page, as the main window's start-up asks: 28 word labels
     /// (design: lbl_lxhz), 28 pinyin labels (design: lbl_lxpy) and 14 speakers (design: img_lxsound).
@@ -57,7 +60,7 @@ private:
 
     QWidget* m_page;
     core::ProgramFolder m_folder;
-    PinyinSpeaker& m_speaker;
+    speech::PinyinSpeaker& m_speaker;
     platform::MessageBoxes& m_messages;
     QList<QToolButton*> m_tabs;
     QList<QListWidget*> m_lists;

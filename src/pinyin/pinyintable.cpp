@@ -2,8 +2,8 @@
 
 namespace pinyin {
 
-PinyinTable::PinyinTable(QString txt_py)
-    : m_text(std::move(txt_py))
+PinyinTable::PinyinTable(QString characterPinyin)
+    : m_text(std::move(characterPinyin))
     , m_basic(0x10000)
 {
     const QStringView text(m_text);

@@ -16,7 +16,7 @@ namespace pinyin {
 class PinyinTable {
 public:
     /// Indexes `txt_py`; the table keeps its own copy.
-    explicit PinyinTable(QString txt_py);
+    explicit PinyinTable(QString characterPinyin);
 
     /// Returns the pinyin of the character with code point `character`, or nullopt when no space
     /// in the text is followed by it.

@@ -1,6 +1,6 @@
 #include "soundpage.h"
 
-#include "content/recording.h"
+#include "platform/recording.h"
 #include "core/error.h"
 #include "platform/messageboxes.h"
 #include "soundtables.h"
@@ -183,7 +183,7 @@ void SoundPage::gridClick()
         m_lessonButton->setEnabled(item.lesson);
     }
     try {
-        content::playRecording(m_player, soundPath(index),
+        platform::playRecording(m_player, soundPath(index),
                                {m_kind == Kind::Initials ? std::optional<qint64>(100) : std::nullopt, {}});
     } catch (const core::Error&) {
         // A missing recording after a grid click is not reported.
@@ -197,7 +197,7 @@ void SoundPage::speakerClick()
         return;
     const QString path = soundPath(index);
     try {
-        content::playRecording(m_player, path);
+        platform::playRecording(m_player, path);
     } catch (const core::Error&) {
         m_messages.showMessage(u"Can not open file: [" + path + u"]", m_kind == Kind::Initials
                                                                          ? platform::MessageBoxes::Icon::None

@@ -1,6 +1,6 @@
 #include "spellingpage.h"
 
-#include "content/recording.h"
+#include "platform/recording.h"
 #include "core/error.h"
 #include "syllabletables.h"
 #include "widgets/named.h"
@@ -81,7 +81,7 @@ void SpellingPage::playSyllable()
     // The syllable's own tone first, then the other tones while recordings are missing.
     for (const QString& stem : sound->stems) {
         try {
-            content::playRecording(m_player, m_folder.path(QString(u"data\\mp3\\" + stem + u".mp3")));
+            platform::playRecording(m_player, m_folder.path(QString(u"data\\mp3\\" + stem + u".mp3")));
             return;
         } catch (const core::Error&) {
         }

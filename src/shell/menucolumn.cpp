@@ -5,7 +5,7 @@
 #include "widgets/mouse.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
-#include "widgets/widgetboxes.h"
+#include "shell/widgetboxes.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -112,7 +112,7 @@ MenuColumn::MenuColumn(QWidget* window, Navigation& navigation)
 
 void MenuColumn::showLevel(int level)
 {
-    widgets::WidgetBoxes boxes(m_window);
+    shell::WidgetBoxes boxes(m_window);
     placeLevelBars(boxes, level);
     for (int i = 0; i < 3; ++i)
         m_panels[size_t(i)]->setVisible(i == level - 1);

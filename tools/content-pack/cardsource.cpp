@@ -1,7 +1,7 @@
 #include "cardsource.h"
 
 #include "core/error.h"
-#include "pinyin/tonemarktable.h"
+#include "speech/tonemarktable.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -139,7 +139,7 @@ QStringList cardSetProblems(const QList<CardCategory>& categories)
                             .arg(CardsPerCategory);
         for (const Card& card : category.cards)
             for (const QString& syllable : card.line.section(u',', 2).split(u' ')) {
-                const std::optional<QString> stem = pinyin::soundStem(syllable);
+                const std::optional<QString> stem = speech::soundStem(syllable);
                 if (!stem || !recordingStem.match(*stem).hasMatch())
                     problems << QStringLiteral("%1: \"%2\" of \"%3\" cannot be read aloud")
                                     .arg(category.name, syllable, card.line);

@@ -1,6 +1,6 @@
 #include "characterrecords.h"
 
-#include "pinyin/tonemarktable.h"
+#include "speech/tonemarktable.h"
 #include "unihan.h"
 
 #include <QRegularExpression>
@@ -16,7 +16,7 @@ constexpr qsizetype longestEnglish = 60;
 QString soundNameOf(const QString& reading)
 {
     const std::optional<QString> stem =
-        pinyin::soundStem(reading.toLower().normalized(QString::NormalizationForm_C));
+        speech::soundStem(reading.toLower().normalized(QString::NormalizationForm_C));
     return stem ? QString(*stem).replace(u'ü', u'v') : QString();
 }
 

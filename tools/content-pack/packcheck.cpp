@@ -11,7 +11,7 @@
 #include "content/textloader.h"
 #include "core/error.h"
 #include "core/programfolder.h"
-#include "pinyin/tonemarktable.h"
+#include "speech/tonemarktable.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -43,7 +43,7 @@ public:
         checkWritingLessons();
         checkLessons();
         checkDialogues();
-        m_result.figures.dictionaryEntries = int(content::textLines(m_texts.txt_dictjm).size()) - 1;
+        m_result.figures.dictionaryEntries = int(content::textLines(m_texts.dictionaryText).size()) - 1;
         m_result.figures.soundFiles = countFiles(u"data\\mp3", QStringLiteral("*.mp3"));
         m_result.figures.animations = countFiles(u"data\\swf", QStringLiteral("*.swf"));
         QDirIterator files(m_folder.path(u"data"), QDir::Files, QDirIterator::Subdirectories);
@@ -69,7 +69,7 @@ private:
     {
         const QStringList syllables = pinyin.split(u' ', Qt::SkipEmptyParts);
         for (const QString& syllable : syllables) {
-            const std::optional<QString> stem = pinyin::soundStem(syllable);
+            const std::optional<QString> stem = speech::soundStem(syllable);
             if (!stem && isErhua(syllable) && &syllable == &syllables.last())
                 continue;
             if (!stem)
@@ -81,7 +81,7 @@ private:
 
     void checkCharacters()
     {
-        const QString& list = m_texts.txt_3500;
+        const QString& list = m_texts.commonCharacters;
         int position = 1;
         for (; position <= list.size(); position += 2) {
             const QString character = list.mid(position - 1, 1);
@@ -93,22 +93,22 @@ private:
             const auto missing = [&](const QString& what) {
                 problem(QStringLiteral("%1: %2").arg(character, what));
             };
-            const qsizetype record = m_texts.txt_hzjm.indexOf(u"\r\n" + character);
+            const qsizetype record = m_texts.characterDetails.indexOf(u"\r\n" + character);
             if (record < 0) {
                 missing(QStringLiteral("no details record"));
             } else {
                 // The words end at the CR LF, which must lie in the window the page reads.
-                const qsizetype end = m_texts.txt_hzjm.indexOf(u"\r\n", record + 2);
+                const qsizetype end = m_texts.characterDetails.indexOf(u"\r\n", record + 2);
                 if (end < 0 || end + 2 - (record + 4) > pack::DetailsWindow)
                     missing(QStringLiteral("the details record is longer than the page's 200-character window"));
             }
-            if (!m_texts.txt_py.contains(u' ' + character) || details.pinyin.isEmpty())
+            if (!m_texts.characterPinyin.contains(u' ' + character) || details.pinyin.isEmpty())
                 missing(QStringLiteral("no pinyin entry"));
             if (details.radical.isEmpty() || details.english.isEmpty() || details.strokes.toInt() <= 0)
                 missing(QStringLiteral("radical, strokes or English missing"));
             if (!structures.contains(details.structure))
                 missing(QStringLiteral("unknown structure \"%1\"").arg(details.structure));
-            if (!m_texts.txt_ws.contains(character) || details.soundName.isEmpty() || details.soundName.size() > 8)
+            if (!m_texts.soundNames.contains(character) || details.soundName.isEmpty() || details.soundName.size() > 8)
                 missing(QStringLiteral("no sound name of at most 8 characters"));
             else if (!exists(u"data\\mp3\\" + details.soundName + u".mp3"))
                 missing(QStringLiteral("the recording %1.mp3 is missing").arg(details.soundName));
@@ -122,7 +122,7 @@ private:
         // Records are found by their number's digits: numbers ascend from 1 and no other digit occurs.
         static const QRegularExpression recordPattern(QStringLiteral("(\\d+)([^\\\\]*)\\\\"));
         static const QRegularExpression digit(QStringLiteral("\\d"));
-        QRegularExpressionMatchIterator records = recordPattern.globalMatch(m_texts.txt_cs);
+        QRegularExpressionMatchIterator records = recordPattern.globalMatch(m_texts.hskVocabulary);
         int expected = 1;
         while (records.hasNext()) {
             const QRegularExpressionMatch record = records.next();
@@ -138,7 +138,7 @@ private:
             else if (body.contains(digit))
                 problem(QStringLiteral("%1: \"%2\" holds a digit").arg(where, body));
             else
-                checkSpoken(characters::hskWord(m_texts.txt_cs, expected).pinyin, where);
+                checkSpoken(characters::hskWord(m_texts.hskVocabulary, expected).pinyin, where);
             ++expected;
         }
         m_result.figures.hskWords = expected - 1;
@@ -179,7 +179,7 @@ private:
             QSet<QString> names;
             for (const QString& character : characters::lessonCharacters(*lessons, lesson)) {
                 const QString where = QStringLiteral("writing lesson %1, %2").arg(lesson + 1).arg(character);
-                const QString name = characters::animationName(m_texts.txt_ws, character);
+                const QString name = characters::animationName(m_texts.soundNames, character);
                 if (name.isEmpty()) {
                     problem(QStringLiteral("%1: no animation name").arg(where));
                     continue;

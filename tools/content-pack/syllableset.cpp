@@ -1,6 +1,6 @@
 #include "syllableset.h"
 
-#include "pinyin/tonemarktable.h"
+#include "speech/tonemarktable.h"
 
 #include <QRegularExpression>
 
@@ -10,8 +10,8 @@ namespace pack {
 
 bool isErhua(const QString& syllable)
 {
-    return syllable.size() > 2 && syllable.endsWith(u'r') && !pinyin::soundStem(syllable)
-           && pinyin::soundStem(syllable.chopped(1));
+    return syllable.size() > 2 && syllable.endsWith(u'r') && !speech::soundStem(syllable)
+           && speech::soundStem(syllable.chopped(1));
 }
 
 bool SyllableSet::add(const QString& soundName)
@@ -27,7 +27,7 @@ QStringList SyllableSet::addMarked(const QString& pinyin)
 {
     QStringList unnamed;
     for (const QString& syllable : pinyin.split(u' ', Qt::SkipEmptyParts)) {
-        const std::optional<QString> stem = pinyin::soundStem(syllable.toLower());
+        const std::optional<QString> stem = speech::soundStem(syllable.toLower());
         if ((!stem || !add(*stem)) && !isErhua(syllable))
             unnamed << syllable;
     }

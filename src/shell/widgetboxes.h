@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace widgets {
+namespace shell {
 
 /// The layout rule's view of a window: its named controls, found by object name when the view is
 /// made (one walk over the window's children).
-class WidgetBoxes final : public shell::Boxes {
+class WidgetBoxes final : public Boxes {
 public:
     explicit WidgetBoxes(QWidget* window);
 
@@ -21,4 +21,4 @@ private:
     QHash<QString, QPointer<QWidget>> m_controls;
 };
 
-} // namespace widgets
+} // namespace shell

@@ -5,17 +5,17 @@
 #include "platform/mediaplayer.h"
 #include "tonemarktable.h"
 
-namespace pinyin {
+namespace speech {
 
 PinyinSpeaker::PinyinSpeaker(platform::MediaPlayer& player, core::ProgramFolder folder, QObject* parent)
     : QObject(parent)
     , m_player(player)
     , m_folder(std::move(folder))
 {
-    connect(&m_player, &platform::MediaPlayer::notify, this, &PinyinSpeaker::MediaPlayer1Notify);
+    connect(&m_player, &platform::MediaPlayer::notify, this, &PinyinSpeaker::continueSpeaking);
 }
 
-void PinyinSpeaker::SpeakPinyin(QString text)
+void PinyinSpeaker::speak(QString text)
 {
     if (!text.endsWith(u' '))
         text += u' ';
@@ -38,10 +38,10 @@ void PinyinSpeaker::SpeakPinyin(QString text)
     }
 }
 
-void PinyinSpeaker::MediaPlayer1Notify()
+void PinyinSpeaker::continueSpeaking()
 {
     if (!m_pending.isEmpty() && m_player.position() >= m_player.length() - 200)
-        SpeakPinyin(m_pending);
+        speak(m_pending);
 }
 
-} // namespace pinyin
+} // namespace speech

@@ -2,7 +2,7 @@
 
 #include "core/textpos.h"
 
-namespace pinyin {
+namespace speech {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::optional<QString> soundStem(const QString& syllable)
     return stems.first();
 }
 
-} // namespace pinyin
+} // namespace speech

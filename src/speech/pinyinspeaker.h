@@ -9,12 +9,12 @@ namespace platform {
 class MediaPlayer;
 }
 
-namespace pinyin {
+namespace speech {
 
-/// Reads a tone-marked pinyin text aloud syllable by syllable (`SpeakPinyin`). Each syllable's file
-/// plays from 220 ms to 200 ms before its end; the player's notification at that point
-/// (`MediaPlayer1Notify`) speaks the next syllable of `PendingPinyin`. One speaker serves every page
-/// that speaks pinyin.
+/// Reads a tone-marked pinyin text aloud syllable by syllable (design: SpeakPinyin). Each syllable's
+/// file plays from 220 ms to 200 ms before its end; the player's notification at that point speaks the
+/// next of the pending syllables (design: MediaPlayer1Notify, PendingPinyin). One speaker serves every
+/// page that speaks pinyin.
 class PinyinSpeaker final : public QObject {
     Q_OBJECT
 
@@ -24,15 +24,15 @@ public:
     PinyinSpeaker(platform::MediaPlayer& player, core::ProgramFolder folder, QObject* parent = nullptr);
 
     /// Starts speaking `text` (space-separated syllables) and returns once the first has started.
-    void SpeakPinyin(QString text);
+    void speak(QString text);
     /// The syllables still to speak.
-    const QString& PendingPinyin() const { return m_pending; }
+    const QString& pending() const { return m_pending; }
     /// Replaces the syllables still to speak (the HSK page sets it itself).
-    void setPendingPinyin(const QString& text) { m_pending = text; }
+    void setPending(const QString& text) { m_pending = text; }
 
     /// The player's notification: continues the pending syllables when the recording that played
     /// reached its length minus 200 ms.
-    void MediaPlayer1Notify();
+    void continueSpeaking();
 
 private:
     platform::MediaPlayer& m_player;
@@ -40,4 +40,4 @@ private:
     QString m_pending;
 };
 
-} // namespace pinyin
+} // namespace speech

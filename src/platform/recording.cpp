@@ -2,9 +2,9 @@
 
 #include "platform/mediaplayer.h"
 
-namespace content {
+namespace platform {
 
-void playRecording(platform::MediaPlayer& player, const QString& path, const PlayOptions& options)
+void playRecording(MediaPlayer& player, const QString& path, const PlayOptions& options)
 {
     if (player.isOpen())
         player.close();
@@ -17,4 +17,4 @@ void playRecording(platform::MediaPlayer& player, const QString& path, const Pla
     player.play();
 }
 
-} // namespace content
+} // namespace platform

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace pinyin {
+namespace speech {
 
 /// The tone-mark table (`TntMemo8`): entries "code(form)/" where the code is the form's plain
 /// spelling (v for ü) and its tone digit, 0 for the unmarked form; 105 forms.
@@ -20,4 +20,4 @@ std::optional<QString> soundStem(const QString& syllable);
 /// others are what a caller tries when a recording is missing. Empty when no tail is a form.
 QStringList soundStems(const QString& syllable);
 
-} // namespace pinyin
+} // namespace speech

@@ -5,10 +5,8 @@
 #include <optional>
 
 namespace platform {
-class MediaPlayer;
-}
 
-namespace content {
+class MediaPlayer;
 
 /// One-shot options of a play request, in milliseconds; unset ones play from the start to the end.
 struct PlayOptions {
@@ -19,6 +17,6 @@ struct PlayOptions {
 /// Plays the recording at the native path `path`: closes the one that is open (it stops at once),
 /// opens the file, applies `options` and starts without waiting. Throws core::Error from the open
 /// (the player then stays closed); callers decide whether that is shown.
-void playRecording(platform::MediaPlayer& player, const QString& path, const PlayOptions& options = {});
+void playRecording(MediaPlayer& player, const QString& path, const PlayOptions& options = {});
 
-} // namespace content
+} // namespace platform

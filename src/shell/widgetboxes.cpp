@@ -1,6 +1,6 @@
 #include "widgetboxes.h"
 
-namespace widgets {
+namespace shell {
 
 WidgetBoxes::WidgetBoxes(QWidget* window)
 {
@@ -24,4 +24,4 @@ void WidgetBoxes::setBox(const QString& name, const QRect& box)
         control->setGeometry(box);
 }
 
-} // namespace widgets
+} // namespace shell
