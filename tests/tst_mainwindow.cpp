@@ -1,24 +1,17 @@
 #include "app/fonts.h"
+#include "app/interfacelanguage.h"
 #include "app/mainwindow.h"
 #include "app/optionsdialog.h"
 #include "app/pageset.h"
 #include "app/splashwindow.h"
+#include "app/toolactions.h"
 #include "app/updatedialog.h"
 #include "app/windowchrome.h"
 #include "content/datakeys.h"
 #include "core/inifile.h"
 #include "shell/menutables.h"
-#include "support/fakehttpclients.h"
-#include "support/fakemediaplayer.h"
-#include "support/fixedlanguage.h"
-#include "support/fixedonlinecheck.h"
+#include "support/fakeservices.h"
 #include "support/fixtures.h"
-#include "support/recordinganimationviews.h"
-#include "support/recordingcues.h"
-#include "support/recordingfiledialogs.h"
-#include "support/recordinghelpviewer.h"
-#include "support/recordingmessageboxes.h"
-#include "support/recordingurlopener.h"
 #include "widgets/picturebox.h"
 
 #include <QtTest>
@@ -39,12 +32,7 @@ private slots:
     void init()
     {
         m_dir.emplace();
-        m_boxes.shown.clear();
-        m_cues.played.clear();
-        m_animations.views.clear();
-        m_urls = RecordingUrlOpener{};
-        m_help = RecordingHelpViewer{};
-        m_language.id = platform::LanguageId::English;
+        m_fakes.emplace();
         fixtures::writeDataTree(m_dir->path(), content::DataKeys::builtIn());
         fixtures::copyLanguageFiles(m_dir->path());
         fixtures::writeFile(m_dir->path(), "data/exercise/an-an.txt", "班长bān zhǎng\n"); // the exercises' entry loads it
@@ -63,10 +51,10 @@ private slots:
         auto form = makeForm();
         click(*form, "lbl_ymxx");
         QCOMPARE(form->pages().currentPage(), QStringLiteral("ymxx"));
-        QVERIFY(m_cues.played.last().endsWith(QDir::toNativeSeparators("data/mp3/sound2.wav")));
+        QVERIFY(m_fakes->cues.played.last().endsWith(QDir::toNativeSeparators("data/mp3/sound2.wav")));
         click(*form, "Image2");
         QCOMPARE(form->pages().currentPage(), QStringLiteral("ktsz"));
-        QVERIFY(m_cues.played.last().endsWith(QDir::toNativeSeparators("data/mp3/sound1.wav")));
+        QVERIFY(m_fakes->cues.played.last().endsWith(QDir::toNativeSeparators("data/mp3/sound1.wav")));
         QVERIFY(form->findChild<QWidget*>("pan2")->isVisibleTo(form.get()));
         QVERIFY(!form->findChild<QWidget*>("pan1")->isVisibleTo(form.get()));
         QCOMPARE(form->findChild<QWidget*>("Image2")->y(), 88);
@@ -95,8 +83,8 @@ private slots:
         auto* grid = form->findChild<QTableWidget*>("TntStringGrid1");
         grid->setCurrentCell(0, 0);
         click(*form, "TntBtnWeb");
-        QCOMPARE(m_animations.views.size(), 1);
-        RecordingAnimationView* view = m_animations.views[0];
+        QCOMPARE(m_fakes->animations.views.size(), 1);
+        RecordingAnimationView* view = m_fakes->animations.views[0];
         QCOMPARE(view->calls.last(), "play " + QDir::toNativeSeparators(m_dir->filePath("data/pinyin/b.swf")));
         QVERIFY(!view->size().isEmpty());
         if (action == u"TntStringGrid1")
@@ -113,8 +101,8 @@ private slots:
         click(*form, "Image2");
         click(*form, "lbl_xxhz");
         QCOMPARE(form->pages().currentPage(), QStringLiteral("xxhz"));
-        QCOMPARE(m_animations.views.size(), 1);
-        QCOMPARE(m_animations.views[0]->calls,
+        QCOMPARE(m_fakes->animations.views.size(), 1);
+        QCOMPARE(m_fakes->animations.views[0]->calls,
                  QStringList{"play " + QDir::toNativeSeparators(m_dir->filePath("data/swf/zhong1_1.swf"))});
     }
 
@@ -133,10 +121,10 @@ private slots:
         QFETCH(int, combo);
         QFETCH(int, system);
         QFETCH(QString, advanced);
-        m_language.id = system;
+        m_fakes->language.id = system;
         auto form = makeForm();
         form->show();
-        form->TntComboBox2Change(combo);
+        form->language().chooseFromBox(combo);
         QCOMPARE(form->findChild<QLabel*>("lbl_gj")->text(), advanced);
         form->resize(800, 600);
         for (const char* name : {"TntStringGrid1", "TntStringGrid2"})
@@ -147,11 +135,11 @@ private slots:
             for (const shell::MenuEntry& entry : shell::menuEntries()) {
                 if (entry.panel != level - 1)
                     continue;
-                m_cues.played.clear();
+                m_fakes->cues.played.clear();
                 QTest::mouseMove(form->findChild<QWidget*>(QString::fromLatin1(entry.picture)));
                 click(*form, entry.label);
                 QCOMPARE(form->pages().currentPage(), QString::fromLatin1(entry.page));
-                QCOMPARE(m_cues.played.size(), 1);
+                QCOMPARE(m_fakes->cues.played.size(), 1);
                 // Clicking the intermediate panel's selected entry (its first, chosen with the
                 // level) shows its normal picture; every other click keeps the hover picture.
                 const bool reselected = &entry == &shell::menuEntries()[bar.defaultEntry] && entry.panel == 1;
@@ -163,7 +151,7 @@ private slots:
             if (QLatin1String(tool.name) != u"Img_sz") // opens a modal dialog
                 click(*form, tool.name);
         }
-        QVERIFY(m_boxes.shown.isEmpty());
+        QVERIFY(m_fakes->messages.shown.isEmpty());
     }
 
     void hoverShowsHintsAndPictures()
@@ -218,17 +206,17 @@ private slots:
         QFETCH(int, system);
         QFETCH(int, answer);
         QFETCH(QString, question);
-        m_language.id = system;
-        m_boxes.answer = platform::MessageBoxes::Button(answer);
+        m_fakes->language.id = system;
+        m_fakes->messages.answer = platform::MessageBoxes::Button(answer);
         auto form = makeForm();
         form->show();
         auto* close = form->findChild<widgets::PictureBox*>("img_close");
         QTest::mousePress(close, Qt::LeftButton);
         QCOMPARE(close->picture(), QStringLiteral("gb2"));
         QTest::mouseRelease(close, Qt::LeftButton);
-        QCOMPARE(m_boxes.shown.size(), 1);
-        QCOMPARE(m_boxes.shown[0].text, question);
-        QCOMPARE(m_boxes.shown[0].caption, QStringLiteral("Question"));
+        QCOMPARE(m_fakes->messages.shown.size(), 1);
+        QCOMPARE(m_fakes->messages.shown[0].text, question);
+        QCOMPARE(m_fakes->messages.shown[0].caption, QStringLiteral("Question"));
         QCOMPARE(close->picture(), QStringLiteral("gb1"));
         QCOMPARE(form->isVisible(), answer == platform::MessageBoxes::No);
     }
@@ -236,7 +224,7 @@ private slots:
     void languageBoxStoresItsChoice()
     {
         auto form = makeForm();
-        form->TntComboBox2Change(3);
+        form->language().chooseFromBox(3);
         QCOMPARE(form->findChild<QLineEdit*>("yy")->text(), QStringLiteral("1"));
         QCOMPARE(settings().read("language", "language", {}), QStringLiteral("1"));
         QCOMPARE(form->findChild<QLabel*>("lbl_gj")->text(), QStringLiteral("上級"));
@@ -246,7 +234,7 @@ private slots:
     {
         auto form = makeForm();
         QFile::remove(m_dir->filePath("language/Japanese.ini"));
-        QVERIFY_THROWS_EXCEPTION(core::Error, form->TntComboBox2Change(3));
+        QVERIFY_THROWS_EXCEPTION(core::Error, form->language().chooseFromBox(3));
         QCOMPARE(form->findChild<QLineEdit*>("yy")->text(), QStringLiteral("3"));
         QVERIFY(!QFile::exists(m_dir->filePath("option.ini")));
     }
@@ -276,20 +264,20 @@ private slots:
         QFETCH(bool, update);
         if (!options.isEmpty())
             fixtures::writeFile(m_dir->path(), "option.ini", options);
-        m_language.id = system;
+        m_fakes->language.id = system;
         auto dialog = makeDialog();
         QVERIFY(dialog->findChild<QRadioButton*>(checked)->isChecked());
         QCOMPARE(dialog->findChild<QLabel*>("option_bt")->text(), title);
         QCOMPARE(dialog->findChild<QCheckBox*>("chk_update")->isChecked(), update);
-        QVERIFY(m_boxes.shown.isEmpty());
+        QVERIFY(m_fakes->messages.shown.isEmpty());
     }
 
     void optionsDialogReportsAnError()
     {
         fixtures::writeFile(m_dir->path(), "option.ini", "[language]\nlanguage=x\n");
         auto dialog = makeDialog();
-        QCOMPARE(m_boxes.shown.size(), 1);
-        QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Has an error!"));
+        QCOMPARE(m_fakes->messages.shown.size(), 1);
+        QCOMPARE(m_fakes->messages.shown[0].text, QStringLiteral("Has an error!"));
         QVERIFY(dialog->findChild<QRadioButton*>("radio_option2")->isChecked());
     }
 
@@ -339,9 +327,9 @@ private slots:
         click(*form, "img_help");
         form->findChild<QAction*>("help")->trigger();
         const QString topic = QDir::toNativeSeparators(m_dir->filePath("help.chm")) + "::/welcome.htm";
-        QCOMPARE(m_help.shown, (QStringList{topic, topic}));
-        m_help.unavailable = true;
-        QVERIFY_THROWS_EXCEPTION(core::Error, form->img_helpClick());
+        QCOMPARE(m_fakes->help.shown, (QStringList{topic, topic}));
+        m_fakes->help.unavailable = true;
+        QVERIFY_THROWS_EXCEPTION(core::Error, form->tools().showHelp());
     }
 
     void addressesGoToTheSystem_data()
@@ -363,12 +351,12 @@ private slots:
             settings().write("server", setting.section('=', 0, 0), setting.section('=', 1));
         auto form = makeForm();
         click(*form, qPrintable(button));
-        QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(address)});
-        QVERIFY(m_boxes.shown.isEmpty());
-        m_urls.answer = false; // no browser or mail program: the address is shown to copy
+        QCOMPARE(m_fakes->urls.opened, QList<QUrl>{QUrl(address)});
+        QVERIFY(m_fakes->messages.shown.isEmpty());
+        m_fakes->urls.answer = false; // no browser or mail program: the address is shown to copy
         click(*form, qPrintable(button));
-        QCOMPARE(m_boxes.shown.size(), 1);
-        QCOMPARE(m_boxes.shown[0].text, address);
+        QCOMPARE(m_fakes->messages.shown.size(), 1);
+        QCOMPARE(m_fakes->messages.shown[0].text, address);
     }
 
     void updatePictureOpensIndependentDialogs()
@@ -406,7 +394,7 @@ private slots:
     }
 
 private:
-    app::Services services() { return {m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations, m_urls, m_help}; }
+    app::Services services() { return m_fakes->services(); }
     std::unique_ptr<app::MainWindow> makeForm()
     {
         return std::make_unique<app::MainWindow>(core::ProgramFolder(m_dir->path()), services());
@@ -442,16 +430,7 @@ private:
     }
 
     std::optional<QTemporaryDir> m_dir;
-    RecordingMessageBoxes m_boxes;
-    FakeMediaPlayer m_player;
-    RecordingCues m_cues;
-    FixedLanguage m_language;
-    RecordingFileDialogs m_fileDialogs;
-    FakeHttpClients m_http;
-    FixedOnlineCheck m_online;
-    RecordingAnimationViews m_animations;
-    RecordingUrlOpener m_urls;
-    RecordingHelpViewer m_help;
+    std::optional<FakeServices> m_fakes;
 };
 
 QTEST_MAIN(TestMainWindow)

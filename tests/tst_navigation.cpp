@@ -22,7 +22,7 @@ private slots:
         connect(m_nav.get(), &Navigation::cue, this, [this](const QString& cue) { m_cues << cue.section(u'\\', -1); });
         connect(m_nav.get(), &Navigation::pageShown, this, [this](const QString& page) { m_pages << page; });
         connect(m_nav.get(), &Navigation::hintShown, this, [this](const QString& hint) { m_hints << hint; });
-        connect(m_nav.get(), &Navigation::moduleEntered, this, [this](const QString& m) { m_modules << m; });
+        connect(m_nav.get(), &Navigation::moduleEntered, this, [this](shell::ModuleWork m) { m_modules << m; });
         connect(m_nav.get(), &Navigation::browsersCleared, this,
                 [this](bool shenmu, bool yunmu) { m_cleared << QString::number(int(shenmu)) + QString::number(int(yunmu)); });
     }
@@ -62,7 +62,7 @@ private slots:
         m_nav->levelClick(3);
         QCOMPARE(m_cues, (QStringList{"sound1.wav", "sound2.wav"}));
         QCOMPARE(m_pages.last(), QStringLiteral("dh"));
-        QCOMPARE(m_modules, (QStringList{"TntImage4", "list_dh"}));
+        QCOMPARE(m_modules, (QList{shell::ModuleWork::OpenDialogues, shell::ModuleWork::ChooseFirstDialogue}));
         QCOMPARE(m_nav->curLevel(), QStringLiteral("3"));
         QCOMPARE(m_nav->selectedEntry(2), shell::entryIndexOf("TntImage4"));
         QCOMPARE(m_nav->picture("TntImage4"), QStringLiteral("dh1"));
@@ -245,7 +245,8 @@ private slots:
 private:
     QString m_yy;
     std::unique_ptr<Navigation> m_nav;
-    QStringList m_cues, m_pages, m_hints, m_modules, m_cleared;
+    QStringList m_cues, m_pages, m_hints, m_cleared;
+    QList<shell::ModuleWork> m_modules;
 };
 
 QTEST_GUILESS_MAIN(TestNavigation)

@@ -2,17 +2,8 @@
 #include "app/startup.h"
 #include "content/datakeys.h"
 #include "platform/systemlanguage.h"
-#include "support/fakehttpclients.h"
-#include "support/fakemediaplayer.h"
-#include "support/fixedlanguage.h"
-#include "support/fixedonlinecheck.h"
+#include "support/fakeservices.h"
 #include "support/fixtures.h"
-#include "support/recordinganimationviews.h"
-#include "support/recordingcues.h"
-#include "support/recordingfiledialogs.h"
-#include "support/recordinghelpviewer.h"
-#include "support/recordingmessageboxes.h"
-#include "support/recordingurlopener.h"
 
 #include <QtTest>
 #include <QComboBox>
@@ -27,8 +18,7 @@ private slots:
     void init()
     {
         m_dir.emplace();
-        m_boxes.shown.clear();
-        m_boxes.answerAfterMs = 0;
+        m_fakes.emplace();
         fixtures::writeDataTree(m_dir->path(), content::DataKeys::builtIn());
         fixtures::copyLanguageFiles(m_dir->path());
     }
@@ -38,7 +28,7 @@ private slots:
         auto form = makeForm();
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("yy"))->text(), QStringLiteral("3"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lbl_ver"))->text(), QStringLiteral("4.42"));
-        QVERIFY(m_boxes.shown.isEmpty());
+        QVERIFY(m_fakes->messages.shown.isEmpty());
         QCOMPARE(form->dataTexts().dictionaryText, fixtures::dataFiles()[6].content);
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("option.ini")))); // reading writes nothing
     }
@@ -57,9 +47,9 @@ private slots:
         const QString path = m_dir->filePath(QStringLiteral("data/py/py.txt"));
         QFile::remove(path);
         auto form = makeForm();
-        QCOMPARE(m_boxes.shown.size(), 1);
-        QCOMPARE(m_boxes.shown[0].caption, QStringLiteral("Pelorin"));
-        QCOMPARE(m_boxes.shown[0].text,
+        QCOMPARE(m_fakes->messages.shown.size(), 1);
+        QCOMPARE(m_fakes->messages.shown[0].caption, QStringLiteral("Pelorin"));
+        QCOMPARE(m_fakes->messages.shown[0].text,
                  QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(QDir::toNativeSeparators(path)));
         QVERIFY(form->dataTexts().soundNames.isEmpty());
         QVERIFY(form->dataTexts().dictionaryText.isEmpty());
@@ -92,9 +82,9 @@ private slots:
         QFETCH(QString, yy);
         if (!options.isEmpty())
             fixtures::writeFile(m_dir->path(), "option.ini", options);
-        m_language.id = system;
+        m_fakes->language.id = system;
         auto form = makeForm();
-        QVERIFY(m_boxes.shown.isEmpty());
+        QVERIFY(m_fakes->messages.shown.isEmpty());
         QCOMPARE(form->findChild<QLabel*>("lbl_cj")->text(), beginner);
         QCOMPARE(form->findChild<QComboBox*>("ComboBox1")->currentIndex(), combo);
         QCOMPARE(form->findChild<QLineEdit*>("yy")->text(), yy);
@@ -126,8 +116,8 @@ private slots:
             QVERIFY(target.isDir() ? QDir(target.filePath()).removeRecursively() : QFile::remove(target.filePath()));
         }
         auto form = makeForm();
-        QCOMPARE(m_boxes.shown.size(), 1);
-        QVERIFY2(m_boxes.shown[0].text.startsWith(message), qPrintable(m_boxes.shown[0].text));
+        QCOMPARE(m_fakes->messages.shown.size(), 1);
+        QVERIFY2(m_fakes->messages.shown[0].text.startsWith(message), qPrintable(m_fakes->messages.shown[0].text));
         auto* initials = form->findChild<QTableWidget*>("TntStringGrid1");
         QCOMPARE(initials->item(0, 0) != nullptr, gridsWritten);
         QVERIFY(form->dataTexts().characterPinyin.isEmpty());
@@ -139,9 +129,9 @@ private slots:
         // The splash deletes itself after its one-second fade while the box waits; the start-up
         // used to raise it afterwards and crashed.
         fixtures::writeFile(m_dir->path(), "option.ini", "[language]\nlanguage=x\n");
-        m_boxes.answerAfterMs = 1500;
+        m_fakes->messages.answerAfterMs = 1500;
         const auto form = app::openMainWindow(core::ProgramFolder(m_dir->path()), services());
-        QCOMPARE(m_boxes.shown.size(), 1);
+        QCOMPARE(m_fakes->messages.shown.size(), 1);
         QVERIFY(form->isVisible());
     }
 
@@ -161,9 +151,9 @@ private slots:
         // The generated speakers read the exercise's words aloud.
         fixtures::writeFile(m_dir->path(), "data/exercise/an-an.txt", "班长bān zhǎng\n单干dān gàn\n安然ān rán\n");
         form->navigation().entryClick(QStringLiteral("img_pylx"));
-        m_player.calls.clear();
+        m_fakes->player.calls.clear();
         QTest::mouseClick(form->findChild<QWidget*>("img_lxsound[1]"), Qt::LeftButton);
-        QCOMPARE(m_player.opened(),
+        QCOMPARE(m_fakes->player.opened(),
                  QStringList{core::ProgramFolder(m_dir->path()).path(QStringLiteral("data\\mp3\\an1.mp3"))});
     }
 
@@ -185,23 +175,14 @@ private slots:
     }
 
 private:
-    app::Services services() { return {m_boxes, m_player, m_cues, m_language, m_fileDialogs, m_http, m_online, m_animations, m_urls, m_help}; }
+    app::Services services() { return m_fakes->services(); }
     std::unique_ptr<app::MainWindow> makeForm()
     {
         return std::make_unique<app::MainWindow>(core::ProgramFolder(m_dir->path()), services());
     }
 
     std::optional<QTemporaryDir> m_dir;
-    RecordingMessageBoxes m_boxes;
-    FakeMediaPlayer m_player;
-    RecordingCues m_cues;
-    FixedLanguage m_language;
-    RecordingFileDialogs m_fileDialogs;
-    FakeHttpClients m_http;
-    FixedOnlineCheck m_online;
-    RecordingAnimationViews m_animations;
-    RecordingUrlOpener m_urls;
-    RecordingHelpViewer m_help;
+    std::optional<FakeServices> m_fakes;
 };
 
 QTEST_MAIN(TestStartup)

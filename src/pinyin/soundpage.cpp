@@ -205,4 +205,9 @@ void SoundPage::speakerClick()
     }
 }
 
+void SoundPage::focusGrid()
+{
+    m_grid->setFocus();
+}
+
 } // namespace pinyin

@@ -45,6 +45,8 @@ public:
 
     /// The grid's current cell changed (design: TntStringGrid1Click, TntStringGrid2Click).
     void gridClick();
+    /// Gives the grid the keyboard focus, as entering the initials module does.
+    void focusGrid();
     /// The speaker was clicked (design: Image5Click, TntImage15Click).
     void speakerClick();
 

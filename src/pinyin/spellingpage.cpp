@@ -88,4 +88,12 @@ void SpellingPage::playSyllable()
     }
 }
 
+void SpellingPage::selectFirstSyllable()
+{
+    if (m_syllables->count() == 0)
+        return;
+    const QSignalBlocker quiet(m_syllables); // selected, not clicked: nothing plays at start
+    m_syllables->setCurrentRow(0);
+}
+
 } // namespace pinyin

@@ -28,6 +28,8 @@ public:
     /// Writes the grid's keys (see spellingGridKeys()), as the main window's start-up asks
     /// (design: the fixed table of TntStringGrid3).
     void writeGrid();
+    /// Selects the first syllable of the list without playing it, as start-up does.
+    void selectFirstSyllable();
 
     /// The grid's current cell changed: lists the row's syllables (design: TntStringGrid3Click).
     void listSyllables();

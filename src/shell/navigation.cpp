@@ -3,6 +3,8 @@
 #include "hints.h"
 #include "menutables.h"
 
+#include <optional>
+
 namespace shell {
 
 namespace {
@@ -13,6 +15,21 @@ const QString entryCue = QStringLiteral("data\\mp3\\sound2.wav");
 QString name(const char* latin1)
 {
     return QString::fromLatin1(latin1);
+}
+
+// The entries whose module has work of its own when entered.
+std::optional<ModuleWork> workOf(const QString& picture)
+{
+    static const QHash<QString, ModuleWork> work{
+        {QStringLiteral("Img_smxx"), ModuleWork::FocusInitials},
+        {QStringLiteral("img_pylx"), ModuleWork::OpenExercises},
+        {QStringLiteral("Img_xxhz"), ModuleWork::OpenWriting},
+        {QStringLiteral("img_lesson"), ModuleWork::OpenLessons},
+        {QStringLiteral("TntImage4"), ModuleWork::OpenDialogues},
+    };
+    if (const auto found = work.constFind(picture); found != work.cend())
+        return *found;
+    return std::nullopt;
 }
 
 } // namespace
@@ -63,10 +80,10 @@ void Navigation::levelClick(int level)
     selectDefaultEntry(level);
     emit changed();
     if (level == 1)
-        emit moduleEntered(QStringLiteral("Img_smxx")); // the initials grid takes the focus
+        emit moduleEntered(ModuleWork::FocusInitials);
     if (level == 3) {
         entryClick(QStringLiteral("TntImage4"));
-        emit moduleEntered(QStringLiteral("list_dh")); // the first dialogue of the list is chosen
+        emit moduleEntered(ModuleWork::ChooseFirstDialogue);
     }
     if (level != 1)
         emit browsersCleared(true, true);
@@ -103,7 +120,8 @@ void Navigation::entryClick(const QString& control)
     emit changed();
     emit pageShown(name(entry.page));
     emit cue(entryCue);
-    emit moduleEntered(name(entry.picture));
+    if (const auto work = workOf(name(entry.picture)))
+        emit moduleEntered(*work);
     if (entry.panel == 0) {
         const bool initials = clicked == 0;
         const bool finals = clicked == 1;

@@ -9,6 +9,16 @@
 
 namespace shell {
 
+/// What entering a module does beyond showing its page; the module's page does it.
+enum class ModuleWork {
+    FocusInitials,       ///< the initials grid takes the focus (design: Img_smxx)
+    OpenExercises,       ///< design: img_pylx
+    OpenWriting,         ///< design: Img_xxhz
+    OpenLessons,         ///< design: img_lesson
+    OpenDialogues,       ///< design: TntImage4
+    ChooseFirstDialogue, ///< the first dialogue of the list is chosen (design: list_dh)
+};
+
 /// The menu column's behaviour: which level is open, which entry of each panel is selected, which
 /// control shows its hover picture (`hover_code`), the pictures of the entries and tool buttons,
 /// the caption colours and the hints. The window shows this state and carries out the effects it
@@ -60,8 +70,8 @@ signals:
     void pageShown(const QString& page);
     /// Level `level` was entered: its bars are placed and its panel shown.
     void levelEntered(int level);
-    /// The module work of the entry `picture` runs (the entry's module decides what that is).
-    void moduleEntered(const QString& picture);
+    /// A module with work of its own was entered.
+    void moduleEntered(shell::ModuleWork work);
     /// The Flash-lesson views of the initials (`shenmu`) and finals (`yunmu`) pages are cleared.
     void browsersCleared(bool shenmu, bool yunmu);
 
