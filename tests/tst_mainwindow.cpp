@@ -9,7 +9,9 @@
 #include "app/windowchrome.h"
 #include "content/datakeys.h"
 #include "core/inifile.h"
+#include "shell/layoutrule.h"
 #include "shell/menutables.h"
+#include "shell/widgetboxes.h"
 #include "support/fakeservices.h"
 #include "support/fixtures.h"
 #include "widgets/picturebox.h"
@@ -21,6 +23,29 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+
+// The names the layout rule asks for, passed on to the window's boxes.
+class NameRecordingBoxes final : public shell::Boxes {
+public:
+    explicit NameRecordingBoxes(shell::Boxes& window)
+        : m_window(window)
+    {
+    }
+    std::optional<QRect> box(const QString& name) const override
+    {
+        names.insert(name);
+        return m_window.box(name);
+    }
+    void setBox(const QString& name, const QRect& box) override
+    {
+        names.insert(name);
+        m_window.setBox(name, box);
+    }
+    mutable QSet<QString> names;
+
+private:
+    shell::Boxes& m_window;
+};
 
 // The main window driven through its controls, with recorded boxes and cues.
 class TestMainWindow : public QObject {
@@ -106,26 +131,50 @@ private slots:
                  QStringList{"play " + QDir::toNativeSeparators(m_dir->filePath("data/swf/zhong1_1.swf"))});
     }
 
+    // Every control the layout rule places exists in the window, so renaming a control without the
+    // rule (or the rule without the control) fails here instead of leaving it unplaced.
+    void layoutRuleNamesExist()
+    {
+        auto form = makeForm();
+        shell::WidgetBoxes window(form.get());
+        NameRecordingBoxes boxes(window);
+        for (const char* level : {"1", "2", "3"})
+            shell::layOut(boxes, form->size(), QString::fromLatin1(level));
+        for (int level = 1; level <= 3; ++level)
+            shell::placeLevelBars(boxes, level);
+        QStringList missing;
+        for (const QString& name : std::as_const(boxes.names)) {
+            if (!window.box(name))
+                missing << name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+        // The rule ran over the whole window: the frame and the last page it places.
+        QVERIFY(boxes.names.contains(QStringLiteral("Img21")) && boxes.names.contains(QStringLiteral("dh_sc")));
+    }
+
     void everyEntryInEveryLanguage_data()
     {
         QTest::addColumn<int>("combo");
         QTest::addColumn<int>("system");
         QTest::addColumn<QString>("advanced");
-        QTest::newRow("English on a Simplified Chinese system") << 0 << 2052 << "Advanced";
-        QTest::newRow("Simplified Chinese on a Taiwanese system") << 1 << 1028 << "高级";
-        QTest::newRow("Traditional Chinese on a Japanese system") << 2 << 1041 << "高級";
-        QTest::newRow("Japanese on an English system") << 3 << 1033 << "上級";
+        QTest::addColumn<int>("hskFieldLeft"); // the pages adapt their layouts to the language
+        QTest::newRow("English on a Simplified Chinese system") << 0 << 2052 << "Advanced" << 128;
+        QTest::newRow("Simplified Chinese on a Taiwanese system") << 1 << 1028 << "高级" << 60;
+        QTest::newRow("Traditional Chinese on a Japanese system") << 2 << 1041 << "高級" << 60;
+        QTest::newRow("Japanese on an English system") << 3 << 1033 << "上級" << 128;
     }
     void everyEntryInEveryLanguage()
     {
         QFETCH(int, combo);
         QFETCH(int, system);
         QFETCH(QString, advanced);
+        QFETCH(int, hskFieldLeft);
         m_fakes->language.id = system;
         auto form = makeForm();
         form->show();
         form->language().chooseFromBox(combo);
         QCOMPARE(form->findChild<QLabel*>("lbl_gj")->text(), advanced);
+        QCOMPARE(form->findChild<QWidget*>("hsk_xh")->x(), hskFieldLeft);
         form->resize(800, 600);
         for (const char* name : {"TntStringGrid1", "TntStringGrid2"})
             verifyCellsShowWholeNames(*form->findChild<QTableWidget*>(QString::fromLatin1(name)));

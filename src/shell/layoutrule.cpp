@@ -159,12 +159,6 @@ void layOutPages(Edges& e)
         e.setWidth(view, e.width("TntScrollBox1"));
         e.setHeight(view, e.height("TntScrollBox1"));
     }
-    e.setHeight("Shape4", e.height("TntScrollBox1"));
-    e.setHeight("Shape5", e.height("Shape4"));
-    e.setLeft("Shape5", e.W - 240);
-    e.setTop("Shape6", e.H - 121);
-    e.setWidth("Shape6", e.width("TntScrollBox1") + 2);
-    e.setWidth("Shape7", e.width("Shape6") - 475);
     e.setLeft("Cmb_selectlesson", e.W - 422);
     // dialogues
     e.setHeight("list_dh", e.H - 160);
@@ -172,12 +166,6 @@ void layOutPages(Edges& e)
     e.setHeight("dh_nr", e.H - 187);
     e.setWidth("dh_sc", e.width("dh_nr"));
     e.setHeight("dh_sc", e.height("dh_nr"));
-    e.setHeight("dh_4", e.height("dh_nr") - 2);
-    e.setHeight("dh_2", e.height("dh_4") + 5);
-    e.setLeft("dh_2", e.W - 244);
-    e.setTop("dh_3", e.H - 122);
-    e.setWidth("dh_3", e.width("dh_nr") + 2);
-    e.setWidth("dh_1", e.width("dh_3") + 2);
 }
 
 } // namespace
