@@ -1,3 +1,4 @@
+#include "app/automation.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "content/datakeys.h"
@@ -170,8 +171,14 @@ private slots:
         QFETCH(QString, description);
         qputenv("PELORIN_AUTOMATION", automation);
         auto form = makeForm();
+        const std::unique_ptr<QObject> laterNames(app::exposeLaterObjectNames(*qApp));
         qunsetenv("PELORIN_AUTOMATION");
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("yy"))->accessibleDescription(), description);
+        // A control made after its window (a generated line, an animation view, a pop-up) too.
+        QLabel later;
+        later.setObjectName(QStringLiteral("yy"));
+        later.ensurePolished();
+        QCOMPARE(later.accessibleDescription(), description);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "automation.h"
 #include "core/error.h"
 #include "core/programfolder.h"
 #include "fonts.h"
@@ -58,6 +59,7 @@ Application::Application(int& argc, char** argv)
     setApplicationName(QString::fromUtf16(platform::ApplicationTitle));
     setApplicationVersion(QStringLiteral(PELORIN_VERSION));
     installFontSubstitutions();
+    exposeLaterObjectNames(*this);
 }
 
 Application::~Application() = default;
