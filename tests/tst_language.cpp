@@ -112,13 +112,27 @@ private slots:
         }
     }
 
-    void comboChoices()
+    // An entry of the language box stores a code that, whatever the system language, opens the box
+    // on that entry again with the same language; that language has its file.
+    void comboChoiceRoundTrip_data()
     {
-        QCOMPARE(comboChoice(0).code, QStringLiteral("3"));
-        QCOMPARE(comboChoice(1).code, QStringLiteral("2"));
-        QCOMPARE(comboChoice(2).code, QStringLiteral("4"));
-        QCOMPARE(comboChoice(3).code, QStringLiteral("1"));
-        QCOMPARE(comboChoice(3).operation, Operation::Japanese);
+        QTest::addColumn<int>("index");
+        QTest::newRow("English") << 0;
+        QTest::newRow("简体中文") << 1;
+        QTest::newRow("繁體中文") << 2;
+        QTest::newRow("日本語") << 3;
+    }
+    void comboChoiceRoundTrip()
+    {
+        QFETCH(int, index);
+        const ComboChoice choice = comboChoice(index);
+        for (const int system : {1028, 2052, 1041, 1033}) {
+            const StartupChoice start = language::startupChoice(choice.code, system);
+            QCOMPARE(start.comboIndex, index);
+            QCOMPARE(start.operation, choice.operation);
+        }
+        QVERIFY(QFile::exists(QStringLiteral(PELORIN_SOURCE_DIR "/runtime/language/") + fileNameOf(choice.operation)
+                              + u".ini"));
     }
 
     void dialogLanguage_data()

@@ -53,15 +53,26 @@ private slots:
         m_lessons = new lessons::LessonPage(m_page.get(), core::ProgramFolder(m_dir->path()), m_player, m_boxes, m_views);
     }
 
+    // The box offers every lesson written under content/lessons, each by its number and the Chinese
+    // line of its title block (the box writes question marks half width).
     void lessonChoices()
     {
         auto* choice = m_page->findChild<QComboBox*>("Cmb_selectlesson");
-        QCOMPARE(choice->count(), 54);
+        const QDir sources(QStringLiteral(PELORIN_SOURCE_DIR "/content/lessons"));
+        const QStringList lessons = sources.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+        QCOMPARE(choice->count(), lessons.size());
+        for (int n = 1; n <= lessons.size(); ++n) {
+            QFile file(sources.filePath(QStringLiteral("%1.txt").arg(n, 2, 10, QLatin1Char('0'))));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            lines.removeIf([](const QString& line) { return line.startsWith(u'#'); });
+            const QString title = lines.value(lines.indexOf(QStringLiteral("[title]")) + 2);
+            QCOMPARE(choice->itemText(n - 1).normalized(QString::NormalizationForm_KC),
+                     QString(u"第" + QString::number(n) + u"课 " + title).normalized(QString::NormalizationForm_KC));
+        }
         QCOMPARE(choice->currentIndex(), 0);
-        QCOMPARE(choice->itemText(0), "第1课 换钱");
         QCOMPARE(choice->itemText(39), "第40课 我喜欢用筷子"); // repeats the title of lesson 36
         QCOMPARE(choice->itemText(49), "第50课 你爱吃零食吗?");
-        QCOMPARE(choice->itemText(53), "第54课 北京奥运会");
     }
 
     void textViewLayout()

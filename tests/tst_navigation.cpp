@@ -236,10 +236,58 @@ private slots:
         QCOMPARE(m_hints, hints);
     }
 
-    void hintListsHaveTheirSizes()
+    // Every control takes its own hint from both Chinese lists, and the traditional list stays row by
+    // row beside the simplified one: a row's Latin letters and digits (Pelorin, Email, 3500, HSK) agree.
+    void hintListsServeEveryControl()
     {
-        QCOMPARE(shell::simplifiedHints().size(), 25);
-        QCOMPARE(shell::traditionalHints().size(), 24);
+        const QStringList& simplified = shell::simplifiedHints();
+        const QStringList& traditional = shell::traditionalHints();
+        QCOMPARE(simplified.size(), 25);
+        QCOMPARE(traditional.size(), 24);
+        const auto latin = [](const QString& hint) {
+            QString kept;
+            for (const QChar c : hint) {
+                if (c.unicode() < 0x80)
+                    kept += c;
+            }
+            return kept;
+        };
+        for (qsizetype i = 0; i < traditional.size(); ++i)
+            QCOMPARE(latin(traditional[i]), latin(simplified[i]));
+        QList<int> indexes;
+        for (const shell::MenuEntry& entry : shell::menuEntries())
+            indexes << entry.hintIndex;
+        for (const shell::ToolButton& button : shell::toolButtons())
+            indexes << button.hintIndex;
+        for (const int index : indexes) {
+            QVERIFY2(index > 0 && index < traditional.size(), qPrintable(QString::number(index))); // 0 welcomes
+            QCOMPARE(indexes.count(index), 1);
+        }
+    }
+
+    // Each entry is found by its own controls, each control hovered has its own hover code ("0" is
+    // none), and a panel's arrow points at its selected entry.
+    void menuTablesKeepTheirControlsApart()
+    {
+        const QList<shell::MenuEntry>& entries = shell::menuEntries();
+        QStringList codes = {QStringLiteral("0")};
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const shell::MenuEntry& entry = entries[i];
+            QCOMPARE(shell::entryIndexOf(QString::fromLatin1(entry.picture)), i);
+            QCOMPARE(shell::entryIndexOf(QString::fromLatin1(entry.label)), i);
+            QVERIFY(i == 0 || entries[i - 1].panel <= entry.panel);
+            QVERIFY2(entry.arrowTop >= entry.pictureBox.top() && entry.arrowTop <= entry.labelBox.bottom(),
+                     entry.picture);
+            codes << QString::fromLatin1(entry.code);
+        }
+        for (const shell::ToolButton& button : shell::toolButtons())
+            codes << QString::fromLatin1(button.code);
+        QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), codes.size());
+        for (int panel = 0; panel < shell::levelBars().size(); ++panel) {
+            const int chosen = shell::levelBars()[panel].defaultEntry;
+            QVERIFY(chosen >= 0 && chosen < entries.size());
+            QCOMPARE(entries[chosen].panel, panel);
+        }
     }
 
 private:

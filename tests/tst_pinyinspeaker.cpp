@@ -21,6 +21,36 @@ QStringList filesOf(const QStringList& stems)
     return files;
 }
 
+// Returns `form` written without its tone mark, v for ü, and the tone digit the mark stands for (0
+// without one), found from the marks' own decomposition rather than the table.
+QString plainSpellingAndTone(const QString& form)
+{
+    QString plain;
+    int tone = 0;
+    for (const QChar c : form.normalized(QString::NormalizationForm_D)) {
+        switch (c.unicode()) {
+        case 0x0304: // macron
+            tone = 1;
+            break;
+        case 0x0301: // acute
+            tone = 2;
+            break;
+        case 0x030C: // caron
+            tone = 3;
+            break;
+        case 0x0300: // grave
+            tone = 4;
+            break;
+        case 0x0308: // diaeresis: u becomes ü, written v
+            plain.back() = u'v';
+            break;
+        default:
+            plain += c;
+        }
+    }
+    return plain + QString::number(tone);
+}
+
 } // namespace
 
 class TestPinyinSpeaker : public QObject {
@@ -49,20 +79,25 @@ private slots:
         QCOMPARE(speech::soundStem(syllable).value_or(QString()), stem);
     }
 
-    void toneMarkTableHoldsEveryFormOnce()
+    // Each form is found by its own entry and gives back its plain spelling and its tone, which its
+    // tone mark (or none, for 0) states; every final has its five forms.
+    void toneMarkTableFormsMapBackToTheirCodes()
     {
         const QString& table = speech::toneMarkTable();
-        QStringList forms;
+        QSet<QString> forms;
+        QHash<QString, QSet<int>> tones;
         for (const QString& entry : QString(table).remove(QStringLiteral("\r\n")).split(u'/', Qt::SkipEmptyParts)) {
             const QString code = entry.section(u'(', 0, 0);
             const QString form = entry.section(u'(', 1).chopped(1);
-            QCOMPARE(code.size(), form.size() + 1);
+            QVERIFY2(!forms.contains(form), qPrintable(form));
             forms << form;
+            QCOMPARE(plainSpellingAndTone(form), code);
+            QCOMPARE(speech::soundStem(form).value_or(QString()), code.endsWith(u'0') ? form + u'0' : code);
+            tones[code.chopped(1)] << code.back().digitValue();
         }
         QCOMPARE(forms.size(), 105);
-        QCOMPARE(QSet<QString>(forms.begin(), forms.end()).size(), 105);
-        QVERIFY(table.startsWith(u"ang0(ang)/ang1(āng)/"));
-        QVERIFY(table.contains(u"v1(ǖ)/v2(ǘ)/v3(ǚ)/v0(ü)/v4(ǜ)/"));
+        for (auto it = tones.cbegin(); it != tones.cend(); ++it)
+            QVERIFY2(it.value() == (QSet<int>{0, 1, 2, 3, 4}), qPrintable(it.key()));
     }
 
     void speaksSyllableAfterSyllable()
@@ -176,17 +211,32 @@ private slots:
         QCOMPARE(sound->stems, stems);
     }
 
-    void everyListedSyllableHasItsOwnEntry()
+    // The lookups are plain text searches: a row or an entry whose name begins or ends another one's
+    // (h and zh, n and nü, ba and bai) must still be found by its own name.
+    void everyRowAndEntryIsFoundByItsName()
     {
-        const QString& table = pinyin::syllableCharTable();
-        QCOMPARE(table.count(u' '), 415); // 414 entries and the final space
-        for (const char* key : {"a", "e", "o", "b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "q",
-                                   "r", "s", "t", "w", "x", "y", "z", "ch", "sh", "zh"}) {
-            for (const QString& syllable : pinyin::syllablesOfRow(key)) {
+        static const QRegularExpression stem(QStringLiteral("^[a-z]+[0-4]$"));
+        const QStringList pieces = pinyin::syllableLists().split(u'@');
+        for (qsizetype i = 1; i + 1 < pieces.size(); i += 2) {
+            const QString key = pieces[i];
+            const QStringList row = QString(pieces[i + 1]).remove(u'\r').remove(u'\n').split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(pinyin::syllablesOfRow(key), row);
+            // Every listed syllable shows one character and plays a recording of a stated tone.
+            for (const QString& syllable : row) {
                 const auto sound = pinyin::syllableSound(syllable);
                 QVERIFY2(sound, qPrintable(syllable));
-                QVERIFY2(sound->character.size() == 1 && sound->character[0].unicode() > 0x2E80, qPrintable(syllable));
+                QVERIFY2(sound->character.size() == 1 && sound->character[0].script() == QChar::Script_Han,
+                         qPrintable(syllable));
+                QVERIFY2(stem.match(sound->stems.first()).hasMatch(), qPrintable(syllable));
             }
+        }
+        for (const QString& entry : pinyin::syllableCharTable().split(u' ', Qt::SkipEmptyParts)) {
+            const qsizetype han = std::find_if(entry.begin(), entry.end(),
+                                               [](QChar c) { return c.script() == QChar::Script_Han; })
+                                  - entry.begin();
+            QVERIFY2(han < entry.size(), qPrintable(entry));
+            const auto sound = pinyin::syllableSound(entry.left(han));
+            QVERIFY2(sound && sound->character == entry.at(han), qPrintable(entry));
         }
     }
 };

@@ -1,4 +1,5 @@
 #include "characters/readingcorner.h"
+#include "content/textloader.h"
 
 #include <QtTest>
 
@@ -80,24 +81,38 @@ private slots:
         QCOMPARE(characters::jokeText(jokes, i), text);
     }
 
+    // Each title names the text the page shows for it from the program folder, and every text has its
+    // title: idiom story i is cygs/<i>.txt, and a story, poem or joke begins with its title, a poem's
+    // next line with its poet; the poems and jokes files end with the marker after the last title's.
     void titleListsMatchTheirTexts()
     {
+        const QString data = QStringLiteral(PELORIN_SOURCE_DIR "/runtime/data/");
+        const auto line = [](const QString& text, int n) { return text.section(u'\n', n, n).trimmed(); };
+
         const QStringList idioms = characters::idiomTitles();
-        QCOMPARE(idioms.size(), 32);
-        QCOMPARE(idioms.first(), "百发百中");
-        QCOMPARE(idioms.last(), "枕戈待旦");
+        QVERIFY(!idioms.isEmpty());
+        for (qsizetype i = 0; i <= idioms.size(); ++i) {
+            const QString story = data + u"cygs/" + QString::number(i) + u".txt";
+            QCOMPARE(QFile::exists(story), i < idioms.size());
+            if (i < idioms.size())
+                QCOMPARE(line(content::loadFile(story), 0), idioms[i]);
+        }
+
+        const QString poems = content::loadFile(data + u"Poems/poems.txt");
         const QStringList poemTitles = characters::poemTitles();
-        QCOMPARE(poemTitles.size(), 320);
-        QCOMPARE(poemTitles.first(), "(张九龄)感遇四首之一");
-        QCOMPARE(poemTitles.last(), "(杜秋娘)金缕衣");
-        const QStringList jokes = characters::jokeTitles();
-        QCOMPARE(jokes.size(), 104);
-        QCOMPARE(jokes.first(), "换靴子");
-        QCOMPARE(jokes.last(), "谁的心更好");
-        const QStringList twisters = characters::tongueTwisters().split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(twisters.size(), 133);
-        QCOMPARE(twisters.first(), "【声母】");
-        QCOMPARE(twisters[1], "　　b-p：补破皮褥子不如不补破皮褥子（《补皮褥子》）");
+        QVERIFY(!poemTitles.isEmpty());
+        for (int j = 1; j <= poemTitles.size(); ++j) {
+            const QString poem = characters::poemText(poems, j);
+            QCOMPARE(u'(' + line(poem, 1).section(u'〕', 1) + u')' + line(poem, 0), poemTitles[j - 1]);
+        }
+        QVERIFY(poems.trimmed().endsWith(u'\n' + characters::poemKey(int(poemTitles.size()) + 1)));
+
+        const QString jokes = content::loadFile(data + u"xiaohua/joke.txt");
+        const QStringList jokeTitles = characters::jokeTitles();
+        QVERIFY(!jokeTitles.isEmpty());
+        for (int i = 0; i < jokeTitles.size(); ++i)
+            QCOMPARE(line(characters::jokeText(jokes, i), 0), jokeTitles[i]);
+        QVERIFY(jokes.trimmed().endsWith(QString(u"\n[" + QString::number(jokeTitles.size()) + u']')));
     }
 };
 

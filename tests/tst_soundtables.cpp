@@ -2,15 +2,84 @@
 
 #include <QtTest>
 
+namespace {
+
+const QString runtimeDir = QStringLiteral(PELORIN_SOURCE_DIR "/runtime");
+
+// The recordings the build speaks for the initials, finals and spelling pages.
+QSet<QString> listedRecordings()
+{
+    QFile list(runtimeDir + u"/recordings/syllables.tsv");
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("missing %s", qPrintable(list.fileName()));
+    QSet<QString> files;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        if (line.startsWith("mp3/"))
+            files << QString::fromUtf8(line.sliced(4, line.indexOf('\t') - 4));
+    }
+    return files;
+}
+
+} // namespace
+
 class TestSoundTables : public QObject {
     Q_OBJECT
 
 private slots:
-    void tables()
+    // Two columns of the 15-row grid for the initials, three for the finals.
+    void gridSizes()
     {
         QCOMPARE(pinyin::initials().size(), 21);
         QCOMPARE(pinyin::finals().size(), 35);
-        QCOMPARE(QString::fromUtf16(pinyin::finals()[30].text), QStringLiteral("üan"));
+    }
+
+    void items_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<bool>("picture");
+        for (const auto* table : {&pinyin::initials(), &pinyin::finals()}) {
+            for (const pinyin::SoundItem& item : *table) {
+                const QString name = QString::fromUtf16(item.text);
+                QTest::newRow(qPrintable(name)) << name << QString::fromUtf16(item.character)
+                                                << QString::fromLatin1(item.sound) << item.picture;
+            }
+        }
+    }
+    // Each item is written in pinyin letters, stands for one character, plays a recording the build
+    // speaks, and has a mouth picture exactly when the build draws one for it.
+    void items()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, character);
+        QFETCH(QString, sound);
+        QFETCH(bool, picture);
+        static const QRegularExpression letters(QStringLiteral("^[a-zü]+$"));
+        static const QSet<QString> recordings = listedRecordings();
+        QVERIFY(letters.match(name).hasMatch());
+        QCOMPARE(character.size(), 1);
+        QCOMPARE(character[0].script(), QChar::Script_Han);
+        QVERIFY2(recordings.contains(sound), qPrintable(sound));
+        QCOMPARE(QFile::exists(runtimeDir + u"/bmp-src/" + name + u".svg"), picture);
+    }
+
+    // No two items share a name, and no drawing is left that no item shows.
+    void namesAndDrawingsBelongToOneItem()
+    {
+        QSet<QString> names;
+        QSet<QString> pictures;
+        for (const auto* table : {&pinyin::initials(), &pinyin::finals()}) {
+            for (const pinyin::SoundItem& item : *table) {
+                const QString name = QString::fromUtf16(item.text);
+                QVERIFY2(!names.contains(name), qPrintable(name));
+                names << name;
+                if (item.picture)
+                    pictures << name;
+            }
+        }
+        for (const QString& drawing : QDir(runtimeDir + u"/bmp-src").entryList({QStringLiteral("*.svg")}, QDir::Files))
+            QVERIFY2(pictures.contains(drawing.chopped(4)), qPrintable(drawing));
     }
 
     void descriptions_data()

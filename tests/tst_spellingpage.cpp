@@ -1,4 +1,5 @@
 #include "core/programfolder.h"
+#include "pinyin/soundtables.h"
 #include "pinyin/spellingpage.h"
 #include "support/fakemediaplayer.h"
 
@@ -26,14 +27,25 @@ private slots:
         m_player.calls.clear();
     }
 
+    // Column by column, the initials as the initials page shows them, then the bare vowels and y; each
+    // cell lists its own row, whose syllables begin with the cell's key.
     void gridHoldsTheInitialsThenTheBareVowels()
     {
-        const QStringList keys = QStringLiteral("b p m f d t n l g k h j q x zh ch sh r z c s a o e y").split(u' ');
+        QStringList keys;
+        for (const pinyin::SoundItem& initial : pinyin::initials())
+            keys << QString::fromUtf16(initial.text);
+        keys << "a" << "o" << "e" << "y";
         for (int row = 0; row < m_grid->rowCount(); ++row) {
             for (int column = 0; column < m_grid->columnCount(); ++column) {
                 const QTableWidgetItem* item = m_grid->item(row, column);
                 QCOMPARE(item ? item->text() : QString(), keys.value(column * 15 + row));
             }
+        }
+        for (int index = 0; index < keys.size(); ++index) {
+            m_grid->setCurrentCell(index % 15, index / 15);
+            QVERIFY2(m_list->count() > 0, qPrintable(keys[index]));
+            for (int i = 0; i < m_list->count(); ++i)
+                QVERIFY2(m_list->item(i)->text().startsWith(keys[index]), qPrintable(m_list->item(i)->text()));
         }
     }
 
