@@ -3,6 +3,7 @@
 #include "content/settings.h"
 #include "language/captions.h"
 #include "platform/systemlanguage.h"
+#include "shell/mainwindownames.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ InterfaceLanguage::InterfaceLanguage(QWidget* window, core::ProgramFolder folder
     m_codeField->hide();
 
     m_box = new QComboBox(window);
-    m_box->setObjectName(QStringLiteral("ComboBox1"));
+    m_box->setObjectName(QString::fromLatin1(names::titleBar::languageBox));
     m_box->setGeometry(582, 12, 113, 24);
     QFont boxFont(QStringLiteral("MS Song"));
     boxFont.setPixelSize(16);

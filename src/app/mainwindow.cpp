@@ -12,6 +12,7 @@
 #include "platform/systemlanguage.h"
 #include "shell/hints.h"
 #include "shell/layoutrule.h"
+#include "shell/mainwindownames.h"
 #include "shell/menucolumn.h"
 #include "shell/widgetboxes.h"
 #include "toolactions.h"
@@ -91,7 +92,8 @@ MainWindow::MainWindow(core::ProgramFolder folder, Services services, QWidget* p
     connect(&m_navigation, &shell::Navigation::levelEntered, this, &MainWindow::layOut);
     connect(m_chrome, &WindowChrome::titleBarHovered, &m_navigation, &shell::Navigation::titleBarHover);
     connect(m_menu, &shell::MenuColumn::toolClicked, m_tools, &ToolActions::run);
-    widgets::onMouse(findChild<QWidget*>(QStringLiteral("Img21")), {.move = [this] { m_navigation.bottomBarHover(); }});
+    widgets::onMouse(findChild<QWidget*>(QString::fromLatin1(names::frame::bottomLeft)),
+                     {.move = [this] { m_navigation.bottomBarHover(); }});
 
     startUp();
     layOut();
@@ -112,7 +114,7 @@ void MainWindow::startUp()
         const content::Settings settings(m_folder);
         m_menu->versionLabel()->setText(settings.installedVersion());
         m_language->applyAtStart(settings.interfaceLanguage());
-        findChild<widgets::PictureBox*>(QStringLiteral("img_help"))->setPicture(QStringLiteral("help1"));
+        findChild<widgets::PictureBox*>(QString::fromLatin1(names::tools::help))->setPicture(QStringLiteral("help1"));
         m_pages->sizeBackgrounds(width() - 220);
         m_modules->writeGrids(findChild<QLabel*>(QStringLiteral("pinyinv"))->text());
         m_texts.load(m_folder, settings.dataKeys());

@@ -15,6 +15,7 @@
 #include "pinyin/flashlesson.h"
 #include "pinyin/soundpage.h"
 #include "pinyin/spellingpage.h"
+#include "shell/mainwindownames.h"
 
 #include <QTableWidget>
 
@@ -25,9 +26,10 @@ ModulePages::ModulePages(PageSet& pages, const content::DataTexts& texts, core::
     : QObject(&pages)
     , m_texts(texts)
 {
-    for (const auto& [kind, caption] : {std::pair{pinyin::SoundPage::Kind::Initials, "smxx"},
-                                        std::pair{pinyin::SoundPage::Kind::Finals, "ymxx"}}) {
-        QWidget* page = pages.page(QString::fromLatin1(caption));
+    const auto pageOf = [&pages](const char* caption) { return pages.page(QString::fromLatin1(caption)); };
+    for (const auto& [kind, caption] : {std::pair{pinyin::SoundPage::Kind::Initials, names::pages::initials},
+                                        std::pair{pinyin::SoundPage::Kind::Finals, names::pages::finals}}) {
+        QWidget* page = pageOf(caption);
         auto* sounds = new pinyin::SoundPage(kind, page, folder, services.player, services.messages);
         m_soundPages << sounds;
         const bool initials = kind == pinyin::SoundPage::Kind::Initials;
@@ -41,22 +43,22 @@ ModulePages::ModulePages(PageSet& pages, const content::DataTexts& texts, core::
                         lesson->close();
                 });
     }
-    m_exercises = new pinyin::ExercisePage(pages.page(QStringLiteral("pylx")), folder, speaker, services.messages);
-    m_spelling = new pinyin::SpellingPage(pages.page(QStringLiteral("pd")), folder, services.player);
-    m_conversion = new pinyin::ConversionPage(pages.page(QStringLiteral("pyzh")), texts.characterPinyin,
+    m_exercises = new pinyin::ExercisePage(pageOf(names::pages::exercises), folder, speaker, services.messages);
+    m_spelling = new pinyin::SpellingPage(pageOf(names::pages::spelling), folder, services.player);
+    m_conversion = new pinyin::ConversionPage(pageOf(names::pages::conversion), texts.characterPinyin,
                                               services.messages, services.fileDialogs);
-    new characters::CharacterPage(pages.page(QStringLiteral("dzxx")), texts, folder, services.player);
-    m_hsk = new characters::HskPage(pages.page(QStringLiteral("hsk")), texts.hskVocabulary, folder, services.player,
-                                    speaker);
-    m_cards = new characters::PictureCardPage(pages.page(QStringLiteral("ktsz")), folder, speaker,
-                                              [&navigation] { navigation.entryClick(QStringLiteral("Img_ktsz")); });
-    new characters::DictionaryPage(pages.page(QStringLiteral("zd")), texts.dictionaryText, services.messages);
-    new characters::ReadingPage(pages.page(QStringLiteral("kyyd")), folder);
-    m_lessons = new lessons::LessonPage(pages.page(QStringLiteral("kecheng")), folder, services.player,
-                                        services.messages, services.animations);
-    m_dialogues = new lessons::DialoguePage(pages.page(QStringLiteral("dh")), folder, services.player,
-                                            services.messages);
-    m_writing = new characters::WritingPage(pages.page(QStringLiteral("xxhz")), texts.soundNames, folder,
+    new characters::CharacterPage(pageOf(names::pages::characters), texts, folder, services.player);
+    m_hsk = new characters::HskPage(pageOf(names::pages::hsk), texts.hskVocabulary, folder, services.player, speaker);
+    m_cards = new characters::PictureCardPage(pageOf(names::pages::cards), folder, speaker, [&navigation] {
+        navigation.entryClick(QString::fromLatin1(names::menu::cardsEntry));
+    });
+    new characters::DictionaryPage(pageOf(names::pages::dictionary), texts.dictionaryText, services.messages);
+    new characters::ReadingPage(pageOf(names::pages::reading), folder);
+    m_lessons = new lessons::LessonPage(pageOf(names::pages::lessons), folder, services.player, services.messages,
+                                        services.animations);
+    m_dialogues =
+        new lessons::DialoguePage(pageOf(names::pages::dialogues), folder, services.player, services.messages);
+    m_writing = new characters::WritingPage(pageOf(names::pages::writing), texts.soundNames, folder,
                                             services.animations, services.fileDialogs);
 }
 

@@ -1,5 +1,6 @@
 #include "pageset.h"
 
+#include "shell/mainwindownames.h"
 #include "widgets/picturebox.h"
 
 #include <QHeaderView>
@@ -18,15 +19,25 @@ struct Page {
 
 // In the order of Notebook1.
 constexpr Page pages[] = {
-    {"smxx", "img0"}, {"ymxx", "img1"}, {"pd", "Img2"},     {"dzxx", "img4"},    {"xxhz", "img5"},
-    {"hsk", "img6"},  {"pyzh", "img7"}, {"kyyd", "img8"},   {"pylx", "img9"},    {"ktsz", "Img10"},
-    {"zd", "img11"},  {"kecheng", "img12"}, {"dh", "imgdh"},
+    {names::pages::initials, names::backgrounds::initials},
+    {names::pages::finals, names::backgrounds::finals},
+    {names::pages::spelling, names::backgrounds::spelling},
+    {names::pages::characters, names::backgrounds::characters},
+    {names::pages::writing, names::backgrounds::writing},
+    {names::pages::hsk, names::backgrounds::hsk},
+    {names::pages::conversion, names::backgrounds::conversion},
+    {names::pages::reading, names::backgrounds::reading},
+    {names::pages::exercises, names::backgrounds::exercises},
+    {names::pages::cards, names::backgrounds::cards},
+    {names::pages::dictionary, names::backgrounds::dictionary},
+    {names::pages::lessons, names::backgrounds::lessons},
+    {names::pages::dialogues, names::backgrounds::dialogues},
 };
 
-QTableWidget* grid(const QString& name, int columns, QWidget* page)
+QTableWidget* grid(const char* name, int columns, QWidget* page)
 {
     auto* table = new QTableWidget(15, columns, page);
-    table->setObjectName(name);
+    table->setObjectName(QString::fromLatin1(name));
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -43,7 +54,7 @@ PageSet::PageSet(QWidget* window)
     : QObject(window)
     , m_notebook(new QStackedWidget(window))
 {
-    m_notebook->setObjectName(QStringLiteral("Notebook1"));
+    m_notebook->setObjectName(QString::fromLatin1(names::pages::area));
     m_notebook->setGeometry(207, 55, 784, 596);
     for (const Page& page : pages) {
         auto* widget = new QWidget;
@@ -54,12 +65,12 @@ PageSet::PageSet(QWidget* window)
         m_notebook->addWidget(widget);
     }
 
-    grid(QStringLiteral("TntStringGrid1"), 2, page(QStringLiteral("smxx")));
-    grid(QStringLiteral("TntStringGrid2"), 3, page(QStringLiteral("ymxx")));
-    QWidget* spelling = page(QStringLiteral("pd"));
-    grid(QStringLiteral("TntStringGrid3"), 2, spelling);
+    grid(names::initials::grid, 2, page(QString::fromLatin1(names::pages::initials)));
+    grid(names::finals::grid, 3, page(QString::fromLatin1(names::pages::finals)));
+    QWidget* spelling = page(QString::fromLatin1(names::pages::spelling));
+    grid(names::spelling::grid, 2, spelling);
     auto* syllables = new QListWidget(spelling);
-    syllables->setObjectName(QStringLiteral("TntListBox2"));
+    syllables->setObjectName(QString::fromLatin1(names::spelling::syllables));
     syllables->setGeometry(140, 12, 120, 571);
 }
 

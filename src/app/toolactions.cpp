@@ -5,6 +5,7 @@
 #include "optionsdialog.h"
 #include "platform/helpviewer.h"
 #include "platform/urlopener.h"
+#include "shell/mainwindownames.h"
 #include "splashwindow.h"
 #include "updatedialog.h"
 
@@ -23,12 +24,12 @@ ToolActions::ToolActions(QWidget* window, core::ProgramFolder folder, Services s
 
 void ToolActions::run(const QString& button)
 {
-    const std::pair<const char16_t*, void (ToolActions::*)()> actions[] = {
-        {u"Img_sz", &ToolActions::openOptions},     {u"Img_zy", &ToolActions::openWebSite},
-        {u"Img_email", &ToolActions::writeEmail},   {u"Img_about", &ToolActions::showAbout},
-        {u"img_help", &ToolActions::showHelp},      {u"Img_sj", &ToolActions::openUpdate}};
+    const std::pair<const char*, void (ToolActions::*)()> actions[] = {
+        {names::tools::options, &ToolActions::openOptions}, {names::tools::webSite, &ToolActions::openWebSite},
+        {names::tools::email, &ToolActions::writeEmail},    {names::tools::about, &ToolActions::showAbout},
+        {names::tools::help, &ToolActions::showHelp},       {names::tools::update, &ToolActions::openUpdate}};
     for (const auto& [name, action] : actions) {
-        if (button == name)
+        if (button == QLatin1String(name))
             (this->*action)();
     }
 }

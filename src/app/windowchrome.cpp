@@ -1,5 +1,6 @@
 #include "windowchrome.h"
 
+#include "shell/mainwindownames.h"
 #include "widgets/draghandle.h"
 #include "widgets/mouse.h"
 #include "widgets/picturebox.h"
@@ -18,9 +19,11 @@ struct FramePiece {
 };
 
 constexpr FramePiece framePieces[] = {
-    {"Img201", {0, 55, 207, 456}}, {"Img401", {0, 511, 207, 140}}, {"Imgd12", {986, 0, 30, 508}},
-    {"Img402", {986, 508, 30, 143}}, {"Img21", {0, 651, 769, 58}}, {"Img203", {769, 651, 217, 58}},
-    {"Img22", {986, 651, 30, 58}}, {"Imgd11", {0, 0, 769, 55}}, {"Imgd13", {769, 0, 217, 55}},
+    {names::frame::leftUpper, {0, 55, 207, 456}},    {names::frame::leftLower, {0, 511, 207, 140}},
+    {names::frame::rightUpper, {986, 0, 30, 508}},   {names::frame::rightLower, {986, 508, 30, 143}},
+    {names::frame::bottomLeft, {0, 651, 769, 58}},   {names::frame::bottomMiddle, {769, 651, 217, 58}},
+    {names::frame::bottomRight, {986, 651, 30, 58}}, {names::frame::titleLeft, {0, 0, 769, 55}},
+    {names::frame::titleMiddle, {769, 0, 217, 55}},
 };
 
 } // namespace
@@ -36,7 +39,7 @@ WindowChrome::WindowChrome(QWidget* window, std::function<bool()> askToQuit)
         picture->setGeometry(piece.box);
     }
     const auto restAll = [this] { showRestPictures(true); };
-    QWidget* title = window->findChild<QWidget*>(QStringLiteral("Imgd11"));
+    QWidget* title = window->findChild<QWidget*>(QString::fromLatin1(names::frame::titleLeft));
     widgets::makeDragHandle(title, window); // Imgd11MouseDown
     widgets::onMouse(title, {.move =
                                  [this, restAll] {
@@ -44,13 +47,13 @@ WindowChrome::WindowChrome(QWidget* window, std::function<bool()> askToQuit)
                                      emit titleBarHovered();
                                  },
                              .doubleClick = [this] { img_zdhClick(); }});
-    widgets::onMouse(window->findChild<QWidget*>(QStringLiteral("Imgd13")), {.move = restAll});
-    widgets::onMouse(window->findChild<QWidget*>(QStringLiteral("Imgd12")),
+    widgets::onMouse(window->findChild<QWidget*>(QString::fromLatin1(names::frame::titleMiddle)), {.move = restAll});
+    widgets::onMouse(window->findChild<QWidget*>(QString::fromLatin1(names::frame::rightUpper)),
                      {.move = [this] { showRestPictures(false); }});
 
-    m_minimise = button("img_zhx", "zhx1", window);
-    m_maximise = button("img_zdh", "zdh3", window);
-    m_close = button("img_close", "gb1", window);
+    m_minimise = button(names::titleBar::minimise, "zhx1", window);
+    m_maximise = button(names::titleBar::maximise, "zdh3", window);
+    m_close = button(names::titleBar::close, "gb1", window);
     widgets::onMouse(m_minimise, {.move = [this] { m_minimise->setPicture(QStringLiteral("zxh3")); },
                                   .down = [this](Qt::MouseButton) { m_minimise->setPicture(QStringLiteral("zhx2")); },
                                   .up =

@@ -3,6 +3,7 @@
 #include "dictionary.h"
 #include "platform/messageboxes.h"
 #include "platform/pictures.h"
+#include "shell/mainwindownames.h"
 #include "widgets/named.h"
 
 #include <QFrame>
@@ -25,7 +26,6 @@ namespace names {
 constexpr char input[] = "chineseword";
 constexpr char pinyin[] = "TntEdit3";
 constexpr char english[] = "TntMemo5";
-constexpr char rows[] = "TntListView1";
 } // namespace names
 
 enum Column { Number, Word, Pinyin, Meaning };
@@ -40,8 +40,9 @@ DictionaryPage::DictionaryPage(QWidget* page, const QString& dictionary, platfor
     , m_dictionary(dictionary)
     , m_messages(messages)
 {
-    auto* frame = named<QFrame>("Shape3", page, {16, 44, 529, 396});
-    frame->setStyleSheet(QStringLiteral("#Shape3 { background: white; border: 1px solid #C9C2B2; border-radius: 8px; }"));
+    auto* frame = named<QFrame>(::names::dictionary::frame, page, {16, 44, 529, 396});
+    frame->setStyleSheet(u'#' + frame->objectName()
+                         + u" { background: white; border: 1px solid #C9C2B2; border-radius: 8px; }");
 
     QFont title(QStringLiteral("Times New Roman"));
     title.setPixelSize(26);
@@ -79,7 +80,7 @@ DictionaryPage::DictionaryPage(QWidget* page, const QString& dictionary, platfor
     m_english->setFont(english);
     m_english->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // one line high: arrows would hide the text
 
-    m_rows = named<QTableWidget>(names::rows, page, {30, 144, 499, 296});
+    m_rows = named<QTableWidget>(::names::dictionary::rows, page, {30, 144, 499, 296});
     m_rows->setColumnCount(4);
     m_rows->setHorizontalHeaderLabels(
         {QStringLiteral("NO."), QStringLiteral("Word"), QStringLiteral("Pinyin"), QStringLiteral("Meaning")});

@@ -4,6 +4,7 @@
 #include "characterstudy.h"
 #include "core/error.h"
 #include "hskvocabulary.h"
+#include "shell/mainwindownames.h"
 #include "speech/pinyinspeaker.h"
 #include "speech/tonemarktable.h"
 #include "studycontrols.h"
@@ -91,22 +92,23 @@ HskPage::HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder f
     study.previous->setEnabled(false);
     study.next = captioned<QPushButton>(names::next, QStringLiteral("下一个"), page, {195, 376, 110, 32});
 
-    auto* frame = named<QFrame>("TntShape3", page, {324, 12, 456, 380});
-    frame->setStyleSheet(QStringLiteral("#TntShape3 { background: white; border: 1px solid #C9C2B2; border-radius: 8px; }"));
+    auto* frame = named<QFrame>(::names::hsk::frame, page, {324, 12, 456, 380});
+    frame->setStyleSheet(u'#' + frame->objectName()
+                         + u" { background: white; border: 1px solid #C9C2B2; border-radius: 8px; }");
     const auto group = [page](const char* name, const char* title, int top) {
         return captioned<QGroupBox>(name, QString::fromUtf8(title), page, {333, top, 438, 80});
     };
-    auto* order = group("group_hsk1", "学习顺序", 24);
+    auto* order = group(::names::hsk::orderGroup, "学习顺序", 24);
     study.inOrder = captioned<QRadioButton>(names::inOrder, QStringLiteral("顺序显示"), order, {16, 26, 180, 22});
     study.inOrder->setChecked(true);
     study.random = captioned<QRadioButton>(names::random, QStringLiteral("随机显示"), order, {16, 52, 180, 22});
 
-    auto* reading = group("group_hsk2", "朗读", 114);
+    auto* reading = group(::names::hsk::readingGroup, "朗读", 114);
     study.readAloud =
         captioned<QCheckBox>(names::readAloud, QStringLiteral("自动朗读"), reading, {16, 36, 180, 22});
     study.readAloud->setChecked(true);
 
-    auto* mode = group("group_hsk3", "学习方式", 204);
+    auto* mode = group(::names::hsk::modeGroup, "学习方式", 204);
     study.manual = captioned<QRadioButton>(names::manual, QStringLiteral("手动"), mode, {16, 26, 180, 22});
     study.manual->setChecked(true);
     study.automatic =
@@ -118,7 +120,7 @@ HskPage::HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder f
     connect(m_study, &StudyControls::automaticStepDue, this, &HskPage::automaticStep);
     connect(m_study, &StudyControls::inOrderChosen, this, &HskPage::restartInOrder);
 
-    auto* shown = group("group_hsk4", "显示", 294);
+    auto* shown = group(::names::hsk::shownGroup, "显示", 294);
     constexpr std::pair<const char*, const char*> ticks[] = {
         {"check_hsk2", "序号"}, {"check_hsk3", "拼音"}, {"check_hsk4", "词性"}, {"check_hsk5", "英文"}};
     constexpr int lefts[] = {16, 106, 196, 340}; // room for "Part of speech"

@@ -3,6 +3,7 @@
 #include "content/textloader.h"
 #include "core/error.h"
 #include "readingcorner.h"
+#include "shell/mainwindownames.h"
 #include "widgets/named.h"
 
 #include <QButtonGroup>
@@ -14,19 +15,6 @@ namespace characters {
 
 using widgets::captioned;
 using widgets::named;
-
-namespace {
-
-// The object names of the controls the page keeps.
-namespace names {
-constexpr char idiomTitles[] = "TntListBox3";
-constexpr char poemTitles[] = "TntListBox6";
-constexpr char jokeTitles[] = "TntListBox5";
-constexpr char text[] = "kwyd";
-constexpr char tongueTwisters[] = "mem_rkl";
-} // namespace names
-
-} // namespace
 
 ReadingPage::ReadingPage(QWidget* page, core::ProgramFolder folder)
     : QObject(page)
@@ -63,10 +51,10 @@ ReadingPage::ReadingPage(QWidget* page, core::ProgramFolder folder)
         }
         return created;
     };
-    m_idiomTitles = list(names::idiomTitles, idiomTitles());
-    m_poemTitles = list(names::poemTitles, poemTitles());
+    m_idiomTitles = list(names::reading::idiomTitles, idiomTitles());
+    m_poemTitles = list(names::reading::poemTitles, poemTitles());
     m_poemTitles->hide();
-    m_jokeTitles = list(names::jokeTitles, jokeTitles());
+    m_jokeTitles = list(names::reading::jokeTitles, jokeTitles());
     m_jokeTitles->hide();
     connect(m_idiomTitles, &QListWidget::currentRowChanged, this, &ReadingPage::showIdiomStory);
     connect(m_poemTitles, &QListWidget::currentRowChanged, this, &ReadingPage::showPoem);
@@ -74,11 +62,11 @@ ReadingPage::ReadingPage(QWidget* page, core::ProgramFolder folder)
 
     QFont textFont(QStringLiteral("MS Song"));
     textFont.setPixelSize(16);
-    m_text = named<QPlainTextEdit>(names::text, page, {151, 50, 425, 394});
+    m_text = named<QPlainTextEdit>(names::reading::text, page, {151, 50, 425, 394});
     m_text->setReadOnly(true);
     m_text->setFont(textFont);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_tongueTwisters = named<QPlainTextEdit>(names::tongueTwisters, page, {16, 50, 591, 399});
+    m_tongueTwisters = named<QPlainTextEdit>(names::reading::tongueTwisters, page, {16, 50, 591, 399});
     m_tongueTwisters->setReadOnly(true);
     m_tongueTwisters->setFont(textFont);
     m_tongueTwisters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "dialoguefolders.h"
 #include "sentenceview.h"
+#include "shell/mainwindownames.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
 #include "widgets/tabstrip.h"
@@ -31,7 +32,7 @@ DialoguePage::DialoguePage(QWidget* page, core::ProgramFolder folder, platform::
     m_category->addItems(dialogueCategories());
     connect(m_category, &QComboBox::activated, this, &DialoguePage::listCategory);
 
-    m_dialogues = named<QListWidget>("list_dh", page, {12, 40, 150, 417});
+    m_dialogues = named<QListWidget>(names::dialogues::list, page, {12, 40, 150, 417});
     m_dialogues->setFont(pageFont());
     m_dialogues->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_dialogues, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -42,8 +43,8 @@ DialoguePage::DialoguePage(QWidget* page, core::ProgramFolder folder, platform::
     m_tabs = new widgets::TabStrip(page, "TntImage17", QStringLiteral("dialog"), {165, 6, 356, 61},
                                    {{"TntDialog1", {168, 8, 105, 55}}, {"TntDialog2", {279, 8, 110, 55}}});
 
-    m_sentences = new SentenceView("dh_nr", page, {171, 64, 414, 273});
-    m_newWords = new SentenceView("dh_sc", page, {171, 64, 241, 193});
+    m_sentences = new SentenceView(names::dialogues::sentences, page, {171, 64, 414, 273});
+    m_newWords = new SentenceView(names::dialogues::newWords, page, {171, 64, 241, 193});
     for (SentenceView* view : {m_sentences, m_newWords}) {
         view->setFrameShape(QFrame::NoFrame);
         view->setFont(pageFont());

@@ -7,6 +7,7 @@
 #include "platform/animationview.h"
 #include "platform/messageboxes.h"
 #include "sentenceview.h"
+#include "shell/mainwindownames.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
 #include "widgets/tabstrip.h"
@@ -60,26 +61,26 @@ LessonPage::LessonPage(QWidget* page, core::ProgramFolder folder, platform::Medi
                                     {"Img_write", {351, 8, 110, 55}}});
 
     // Made after the strip, which it overlaps until the window is laid out: a list stays above pictures.
-    m_lessonChoice = named<QComboBox>("Cmb_selectlesson", page, {384, 32, 182, 24});
+    m_lessonChoice = named<QComboBox>(names::lessons::lessonChoice, page, {384, 32, 182, 24});
     m_lessonChoice->setFont(pageFont());
     const QStringList titles = content::fixedLines(QStringLiteral("lessontitles.txt"));
     for (int n = 1; n <= titles.size(); ++n)
         m_lessonChoice->addItem(u"第" + QString::number(n) + u"课 " + titles[n - 1]);
     connect(m_lessonChoice, &QComboBox::activated, this, &LessonPage::loadSelectedLesson);
 
-    m_text = new SentenceView("TntScrollBox1", page, {19, 64, 542, 393});
+    m_text = new SentenceView(names::lessons::text, page, {19, 64, 542, 393});
     styleAsTextView(m_text);
-    m_background = named<QPlainTextEdit>("Memo_bj", page, {19, 64, 390, 393});
+    m_background = named<QPlainTextEdit>(names::lessons::background, page, {19, 64, 390, 393});
     m_background->setFrameShape(QFrame::NoFrame);
     m_background->setReadOnly(true);
     m_background->setFont(pageFont());
-    m_newWords = new SentenceView("ScrollBox_sc", page, {19, 64, 543, 393});
+    m_newWords = new SentenceView(names::lessons::newWords, page, {19, 64, 543, 393});
     m_newWords->setFrameShape(QFrame::NoFrame);
     m_newWords->setFont(pageFont());
     QPalette white = m_newWords->content()->palette();
     white.setColor(QPalette::Window, Qt::white);
     m_newWords->content()->setPalette(white);
-    m_writing = new SentenceView("Tntbox_write", page, {19, 64, 543, 393});
+    m_writing = new SentenceView(names::lessons::writing, page, {19, 64, 543, 393});
     styleAsTextView(m_writing);
     m_tabs->setViews({m_text, m_background, m_newWords, m_writing});
 

@@ -6,6 +6,7 @@
 #include "pinyintable.h"
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
+#include "shell/mainwindownames.h"
 #include "widgets/named.h"
 
 #include <QFrame>
@@ -32,24 +33,24 @@ ConversionPage::ConversionPage(QWidget* page, const QString& characterPinyin, pl
     , m_messages(messages)
     , m_dialogs(dialogs)
 {
-    m_source = widgets::named<QPlainTextEdit>("TntMemo9", page, {16, 10, 653, 96});
-    auto* modes = widgets::named<QFrame>("TntPanel10", page, {16, 112, 653, 30});
+    m_source = widgets::named<QPlainTextEdit>(names::conversion::sourceText, page, {16, 10, 653, 96});
+    auto* modes = widgets::named<QFrame>(names::conversion::modes, page, {16, 112, 653, 30});
     m_pinyinOnly = widgets::named<QRadioButton>("radio_pyzh1", modes, {24, 5, 150, 20});
     m_pinyinOnly->setText(QStringLiteral("全拼"));
     m_pinyinOnly->setChecked(true);
     auto* sideBySide = widgets::named<QRadioButton>("radio_pyzh2", modes, {200, 5, 150, 20});
     sideBySide->setText(QStringLiteral("汉拼对照"));
-    m_progress = widgets::named<QProgressBar>("TntProgressBar1", page, {16, 112, 653, 30});
+    m_progress = widgets::named<QProgressBar>(names::conversion::progress, page, {16, 112, 653, 30});
     m_progress->hide();
-    m_result = widgets::named<QPlainTextEdit>("TntMemo10", page, {16, 148, 653, 374});
+    m_result = widgets::named<QPlainTextEdit>(names::conversion::result, page, {16, 148, 653, 374});
     QFont result(QStringLiteral("MS Song"));
     result.setPixelSize(16);
     m_result->setFont(result);
-    widgets::named<QFrame>("TntPanel13", page, {16, 519, 240, 60});
-    auto* chineseFont = widgets::named<QRadioButton>("TntRadioButton2", page, {24, 527, 200, 20});
+    widgets::named<QFrame>(names::conversion::fontPanel, page, {16, 519, 240, 60});
+    auto* chineseFont = widgets::named<QRadioButton>(names::conversion::chineseFont, page, {24, 527, 200, 20});
     chineseFont->setText(QStringLiteral("Chinese Font"));
     chineseFont->setChecked(true);
-    auto* englishFont = widgets::named<QRadioButton>("TntRadioButton1", page, {24, 556, 200, 20});
+    auto* englishFont = widgets::named<QRadioButton>(names::conversion::englishFont, page, {24, 556, 200, 20});
     englishFont->setText(QStringLiteral("English Font"));
     connect(chineseFont, &QRadioButton::clicked, this, &ConversionPage::useChineseFont);
     connect(englishFont, &QRadioButton::clicked, this, &ConversionPage::useEnglishFont);

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "speech/pinyinspeaker.h"
 #include "platform/messageboxes.h"
+#include "shell/mainwindownames.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
 #include "widgets/taggedclicks.h"
@@ -24,9 +25,9 @@ struct Tab {
     const char* folder; ///< under data\exercise
 };
 
-constexpr Tab tabs[] = {{"btn_lx1", "对比练习", "TntListBox7", ""},
-                        {"btn_lx2", "辨音练习", "TntListBox9", "by\\"},
-                        {"btn_lx3", "多音字", "TntListBox10", nullptr}};
+constexpr Tab tabs[] = {{"btn_lx1", "对比练习", names::exercises::contrastList, ""},
+                        {"btn_lx2", "辨音练习", names::exercises::discriminationList, "by\\"},
+                        {"btn_lx3", "多音字", names::exercises::polyphonicList, nullptr}};
 
 const QStringList& tabItems(int tab)
 {

@@ -3,6 +3,7 @@
 #include "platform/recording.h"
 #include "core/error.h"
 #include "platform/messageboxes.h"
+#include "shell/mainwindownames.h"
 #include "soundtables.h"
 #include "widgets/mouse.h"
 #include "widgets/named.h"
@@ -39,10 +40,12 @@ struct Names {
     const char* characters; ///< the hidden list of representative characters
 };
 
-constexpr Names initialsNames{"TntStringGrid1", "TntLabel4", "TntLabel5", "Image5", "TntImage12",
-                              "TntMemo2", "TntPanel1", "TntBtnWeb", "ProbarJdt", "TntListBox12"};
-constexpr Names finalsNames{"TntStringGrid2", "lbl_ymzm", "TntLabel7", "TntImage15", "TntImage14",
-                            "memo_ym", "TntPanel2", "TntBtnYunmu", "ProbarYunmu", "TntListBox13"};
+constexpr Names initialsNames{names::initials::grid, "TntLabel4", "TntLabel5", "Image5", names::initials::picture,
+                              names::initials::description, names::initials::panel, names::initials::lessonButton,
+                              names::initials::lessonProgress, "TntListBox12"};
+constexpr Names finalsNames{names::finals::grid, "lbl_ymzm", "TntLabel7", "TntImage15", names::finals::picture,
+                            names::finals::description, names::finals::panel, names::finals::lessonButton,
+                            names::finals::lessonProgress, "TntListBox13"};
 
 // The cell font: 19 px Times New Roman, made smaller until the widest item (uang, ueng) fits its
 // column whole. The cell draws its text inside a margin on each side and the grid line, and the

@@ -2,6 +2,7 @@
 
 #include "platform/recording.h"
 #include "core/error.h"
+#include "shell/mainwindownames.h"
 #include "syllabletables.h"
 #include "widgets/named.h"
 
@@ -17,8 +18,8 @@ SpellingPage::SpellingPage(QWidget* page, core::ProgramFolder folder, platform::
     : QObject(page)
     , m_folder(std::move(folder))
     , m_player(player)
-    , m_grid(page->findChild<QTableWidget*>(QStringLiteral("TntStringGrid3")))
-    , m_syllables(page->findChild<QListWidget*>(QStringLiteral("TntListBox2")))
+    , m_grid(page->findChild<QTableWidget*>(QString::fromLatin1(names::spelling::grid)))
+    , m_syllables(page->findChild<QListWidget*>(QString::fromLatin1(names::spelling::syllables)))
 {
     QFont cells(QStringLiteral("Times New Roman"));
     cells.setPixelSize(19);
@@ -35,9 +36,10 @@ SpellingPage::SpellingPage(QWidget* page, core::ProgramFolder folder, platform::
     m_syllables->addItems(syllablesOfRow(QStringLiteral("b")));
 
     auto* frame = new QFrame(page);
-    frame->setObjectName(QStringLiteral("TntShape2"));
+    frame->setObjectName(QString::fromLatin1(names::spelling::frame));
     frame->setGeometry(m_syllables->geometry().right() + 16, 12, 528, 300);
-    frame->setStyleSheet(QStringLiteral("#TntShape2 { background: white; border: 1px solid #C9C2B2; border-radius: 8px; }"));
+    frame->setStyleSheet(u'#' + frame->objectName()
+                         + u" { background: white; border: 1px solid #C9C2B2; border-radius: 8px; }");
     m_syllable = widgets::captioned<QLabel>("TntLabel20", QStringLiteral("ba"), frame, {20, 20, 340, 160});
     QFont syllable(QStringLiteral("Times New Roman"));
     syllable.setPixelSize(107);

@@ -1,10 +1,14 @@
 #include "layoutrule.h"
 
+#include "mainwindownames.h"
+
 #include <functional>
 
 namespace shell {
 
 namespace {
+
+using namespace names;
 
 // Reads and writes single edges and sizes; a missing control reads as an empty box at 0,0.
 class Edges {
@@ -45,63 +49,66 @@ private:
 
 void layOutFrame(Edges& e)
 {
-    e.setTop("Img21", e.H - e.height("Img21"));
-    e.setTop("Img22", e.top("Img21"));
-    e.setLeft("Imgd12", e.W - e.width("Imgd12"));
-    e.setLeft("Img22", e.left("Imgd12"));
-    const int middle = e.W - e.width("Imgd11") - e.width("Imgd12");
-    e.setLeft("Imgd13", e.width("Imgd11"));
-    e.setWidth("Imgd13", middle);
-    e.setTop("Img203", e.top("Img21"));
-    e.setLeft("Img203", e.width("Imgd11"));
-    e.setWidth("Img203", middle);
-    e.setTop("Img401", e.height("Imgd11") + e.height("Img201"));
-    e.setHeight("Img401", e.H - e.height("Imgd11") - e.height("Img201") - e.height("Img21"));
-    e.setTop("Img402", e.height("Imgd12"));
-    e.setHeight("Img402", e.H - e.height("Imgd12") - e.height("Img22"));
-    e.setLeft("Img402", e.left("Imgd12"));
+    e.setTop(frame::bottomLeft, e.H - e.height(frame::bottomLeft));
+    e.setTop(frame::bottomRight, e.top(frame::bottomLeft));
+    e.setLeft(frame::rightUpper, e.W - e.width(frame::rightUpper));
+    e.setLeft(frame::bottomRight, e.left(frame::rightUpper));
+    const int middle = e.W - e.width(frame::titleLeft) - e.width(frame::rightUpper);
+    e.setLeft(frame::titleMiddle, e.width(frame::titleLeft));
+    e.setWidth(frame::titleMiddle, middle);
+    e.setTop(frame::bottomMiddle, e.top(frame::bottomLeft));
+    e.setLeft(frame::bottomMiddle, e.width(frame::titleLeft));
+    e.setWidth(frame::bottomMiddle, middle);
+    e.setTop(frame::leftLower, e.height(frame::titleLeft) + e.height(frame::leftUpper));
+    e.setHeight(frame::leftLower,
+                e.H - e.height(frame::titleLeft) - e.height(frame::leftUpper) - e.height(frame::bottomLeft));
+    e.setTop(frame::rightLower, e.height(frame::rightUpper));
+    e.setHeight(frame::rightLower, e.H - e.height(frame::rightUpper) - e.height(frame::bottomRight));
+    e.setLeft(frame::rightLower, e.left(frame::rightUpper));
 }
 
 void layOutPageArea(Edges& e)
 {
-    e.setHeight("Notebook1", e.H - e.height("Imgd11") - e.height("Img21"));
-    e.setWidth("Notebook1", e.W - e.width("Img201") - e.width("Imgd12") + 5);
-    e.setWidth("img0", e.width("Notebook1") + 5);
+    e.setHeight(pages::area, e.H - e.height(frame::titleLeft) - e.height(frame::bottomLeft));
+    e.setWidth(pages::area, e.W - e.width(frame::leftUpper) - e.width(frame::rightUpper) + 5);
+    e.setWidth(backgrounds::initials, e.width(pages::area) + 5);
     // The backgrounds also follow the page's height, so a taller window shows no bare strip below.
-    e.setHeight("img0", e.height("Notebook1"));
+    e.setHeight(backgrounds::initials, e.height(pages::area));
     for (const char* background :
-         {"img1", "Img2", "img4", "img5", "img6", "img7", "img8", "img9", "Img10", "img11", "img12", "imgdh"}) {
-        e.setWidth(background, e.width("img0"));
-        e.setHeight(background, e.height("img0"));
+         {backgrounds::finals, backgrounds::spelling, backgrounds::characters, backgrounds::writing, backgrounds::hsk,
+          backgrounds::conversion, backgrounds::reading, backgrounds::exercises, backgrounds::cards,
+          backgrounds::dictionary, backgrounds::lessons, backgrounds::dialogues}) {
+        e.setWidth(background, e.width(backgrounds::initials));
+        e.setHeight(background, e.height(backgrounds::initials));
     }
 }
 
 void layOutBottomAndTitleBars(Edges& e)
 {
-    for (const char* button : {"Img_sz", "Img_sj", "Img_zy", "Img_email", "Img_about", "img_help"})
+    for (const char* button : {tools::options, tools::update, tools::webSite, tools::email, tools::about, tools::help})
         e.setTop(button, e.H - 36);
-    e.setTop("lbl_hint", e.H - 25);
-    e.setTop("TntShape1", e.H - 30);
-    e.setLeft("img_zhx", e.W - 96);
-    e.setLeft("img_zdh", e.W - 69);
-    e.setLeft("img_close", e.W - 42);
-    e.setLeft("ComboBox1", e.W - 217);
+    e.setTop(bottomBar::hint, e.H - 25);
+    e.setTop(bottomBar::hintFrame, e.H - 30);
+    e.setLeft(titleBar::minimise, e.W - 96);
+    e.setLeft(titleBar::maximise, e.W - 69);
+    e.setLeft(titleBar::close, e.W - 42);
+    e.setLeft(titleBar::languageBox, e.W - 217);
 }
 
 void layOutMenuColumn(Edges& e, const QString& curLevel)
 {
-    e.setTop("Image23", e.top("Img21") - e.height("Image23") - 5);
-    e.setTop("lbl_ver", e.top("Image23") + 8);
-    e.setTop("TntLabel10", e.top("lbl_ver"));
+    e.setTop(menu::versionBar, e.top(frame::bottomLeft) - e.height(menu::versionBar) - 5);
+    e.setTop(menu::version, e.top(menu::versionBar) + 8);
+    e.setTop(menu::versionCaption, e.top(menu::version));
     if (curLevel != u"3") {
-        e.setTop("Image3", e.top("Image23") - 56);
-        e.setTop("lbl_gj", e.top("Image3") + 6);
+        e.setTop(menu::advancedBar, e.top(menu::versionBar) - 56);
+        e.setTop(menu::advancedCaption, e.top(menu::advancedBar) + 6);
     }
     if (curLevel != u"2") {
-        e.setTop("Image2", e.top("Image3") - 28);
-        e.setTop("lbl_zj", e.top("Image2") + 6);
+        e.setTop(menu::intermediateBar, e.top(menu::advancedBar) - 28);
+        e.setTop(menu::intermediateCaption, e.top(menu::intermediateBar) + 6);
     }
-    e.setHeight("Shape1", e.top("Image23") - 70);
+    e.setHeight(menu::columnFrame, e.top(menu::versionBar) - 70);
 }
 
 // The size-dependent controls of the module pages, page by page. A module adds its rows here.
@@ -109,8 +116,10 @@ void layOutPages(Edges& e)
 {
     // initials and finals
     for (const auto& [grid, memo, button, panel, image, progress] :
-         {std::array{"TntStringGrid1", "TntMemo2", "TntBtnWeb", "TntPanel1", "TntImage12", "ProbarJdt"},
-          std::array{"TntStringGrid2", "memo_ym", "TntBtnYunmu", "TntPanel2", "TntImage14", "ProbarYunmu"}}) {
+         {std::array{initials::grid, initials::description, initials::lessonButton, initials::panel, initials::picture,
+                     initials::lessonProgress},
+          std::array{finals::grid, finals::description, finals::lessonButton, finals::panel, finals::picture,
+                     finals::lessonProgress}}) {
         e.setHeight(grid, e.H - 168);
         e.setHeight(memo, e.H - 355);
         e.setWidth(memo, e.W - 400);
@@ -122,50 +131,50 @@ void layOutPages(Edges& e)
         e.setWidth(progress, e.width(button));
     }
     // spelling
-    e.setHeight("TntStringGrid3", e.H - 138);
-    e.setHeight("TntListBox2", e.height("TntStringGrid3"));
-    e.setWidth("TntShape2", e.W - 488);
+    e.setHeight(spelling::grid, e.H - 138);
+    e.setHeight(spelling::syllables, e.height(spelling::grid));
+    e.setWidth(spelling::frame, e.W - 488);
     // pinyin conversion
-    e.setWidth("TntMemo9", e.W - 363);
-    for (const char* control : {"TntProgressBar1", "TntPanel10", "TntMemo10"})
-        e.setWidth(control, e.width("TntMemo9"));
-    e.setHeight("TntMemo10", e.H - 335);
-    e.setTop("TntPanel13", e.H - 190);
-    e.setTop("TntRadioButton2", e.top("TntPanel13") + 8);
-    e.setTop("TntRadioButton1", e.top("TntRadioButton2") + 29);
+    e.setWidth(conversion::sourceText, e.W - 363);
+    for (const char* control : {conversion::progress, conversion::modes, conversion::result})
+        e.setWidth(control, e.width(conversion::sourceText));
+    e.setHeight(conversion::result, e.H - 335);
+    e.setTop(conversion::fontPanel, e.H - 190);
+    e.setTop(conversion::chineseFont, e.top(conversion::fontPanel) + 8);
+    e.setTop(conversion::englishFont, e.top(conversion::chineseFont) + 29);
     // HSK
-    e.setWidth("TntShape3", e.W - 560);
-    e.setWidth("group_hsk1", e.width("TntShape3") - 18);
-    for (const char* group : {"group_hsk2", "group_hsk3", "group_hsk4"})
-        e.setWidth(group, e.width("group_hsk1"));
+    e.setWidth(hsk::frame, e.W - 560);
+    e.setWidth(hsk::orderGroup, e.width(hsk::frame) - 18);
+    for (const char* group : {hsk::readingGroup, hsk::modeGroup, hsk::shownGroup})
+        e.setWidth(group, e.width(hsk::orderGroup));
     // reading corner
-    e.setWidth("mem_rkl", e.W - 250);
-    e.setHeight("mem_rkl", e.H - 185);
-    for (const char* list : {"TntListBox5", "kwyd", "TntListBox3", "TntListBox6"})
-        e.setHeight(list, e.height("mem_rkl"));
-    e.setWidth("kwyd", e.W - 380);
+    e.setWidth(reading::tongueTwisters, e.W - 250);
+    e.setHeight(reading::tongueTwisters, e.H - 185);
+    for (const char* list : {reading::jokeTitles, reading::text, reading::idiomTitles, reading::poemTitles})
+        e.setHeight(list, e.height(reading::tongueTwisters));
+    e.setWidth(reading::text, e.W - 380);
     // exercises
-    for (const char* list : {"TntListBox7", "TntListBox9", "TntListBox10"})
+    for (const char* list : {exercises::contrastList, exercises::discriminationList, exercises::polyphonicList})
         e.setHeight(list, e.H - 185);
     // dictionary
-    e.setWidth("Shape3", e.W - 255);
-    e.setHeight("Shape3", e.H - 200);
-    e.setWidth("TntListView1", e.W - 285);
-    e.setHeight("TntListView1", e.H - 300);
+    e.setWidth(dictionary::frame, e.W - 255);
+    e.setHeight(dictionary::frame, e.H - 200);
+    e.setWidth(dictionary::rows, e.W - 285);
+    e.setHeight(dictionary::rows, e.H - 300);
     // lessons
-    e.setWidth("TntScrollBox1", e.W - 259);
-    e.setHeight("TntScrollBox1", e.H - 185);
-    for (const char* view : {"Memo_bj", "ScrollBox_sc", "Tntbox_write"}) {
-        e.setWidth(view, e.width("TntScrollBox1"));
-        e.setHeight(view, e.height("TntScrollBox1"));
+    e.setWidth(lessons::text, e.W - 259);
+    e.setHeight(lessons::text, e.H - 185);
+    for (const char* view : {lessons::background, lessons::newWords, lessons::writing}) {
+        e.setWidth(view, e.width(lessons::text));
+        e.setHeight(view, e.height(lessons::text));
     }
-    e.setLeft("Cmb_selectlesson", e.W - 422);
+    e.setLeft(lessons::lessonChoice, e.W - 422);
     // dialogues
-    e.setHeight("list_dh", e.H - 160);
-    e.setWidth("dh_nr", e.W - 415);
-    e.setHeight("dh_nr", e.H - 187);
-    e.setWidth("dh_sc", e.width("dh_nr"));
-    e.setHeight("dh_sc", e.height("dh_nr"));
+    e.setHeight(dialogues::list, e.H - 160);
+    e.setWidth(dialogues::sentences, e.W - 415);
+    e.setHeight(dialogues::sentences, e.H - 187);
+    e.setWidth(dialogues::newWords, e.width(dialogues::sentences));
+    e.setHeight(dialogues::newWords, e.height(dialogues::sentences));
 }
 
 } // namespace
@@ -189,14 +198,16 @@ void placeLevelBars(Boxes& boxes, int level)
         int top;
         int labelTop;
     };
-    const Bar bars[] = {{"Image1", "lbl_cj", 60, 67}, {"Image2", "lbl_zj", 88, 95}, {"Image3", "lbl_gj", 116, 121}};
+    const Bar bars[] = {{menu::beginnerBar, menu::beginnerCaption, 60, 67},
+                        {menu::intermediateBar, menu::intermediateCaption, 88, 95},
+                        {menu::advancedBar, menu::advancedCaption, 116, 121}};
     for (int i = 0; i < level; ++i) {
         e.setTop(bars[i].bar, bars[i].top);
         e.setTop(bars[i].label, bars[i].labelTop);
     }
     // Below the open level, from the foot upwards: the advanced bar above the version bar, the
     // intermediate one 28 above it.
-    int top = e.top("Image23") - 56;
+    int top = e.top(menu::versionBar) - 56;
     for (int i = 2; i >= level; --i) {
         e.setTop(bars[i].bar, top);
         e.setTop(bars[i].label, top + 6);

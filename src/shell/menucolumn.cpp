@@ -1,6 +1,7 @@
 #include "menucolumn.h"
 
 #include "layoutrule.h"
+#include "mainwindownames.h"
 #include "menutables.h"
 #include "widgets/mouse.h"
 #include "widgets/named.h"
@@ -35,15 +36,16 @@ MenuColumn::MenuColumn(QWidget* window, Navigation& navigation)
 {
     // The frame of the menu column lies behind the bars and panels.
     auto* shape = new QFrame(window);
-    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setObjectName(name(names::menu::columnFrame));
     shape->setGeometry(37, 87, 125, 500);
-    shape->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #C9C2B2; border-radius: 6px; background: #FFFDF8; }"));
+    shape->setStyleSheet(u'#' + shape->objectName()
+                         + u" { border: 1px solid #C9C2B2; border-radius: 6px; background: #FFFDF8; }");
 
     // The version bar at the foot of the column; the level bars below the open level stand on it.
-    auto* versionBar = new widgets::PictureBox(QStringLiteral("Image23"), QStringLiteral("image23"), window);
+    auto* versionBar = new widgets::PictureBox(name(names::menu::versionBar), QStringLiteral("image23"), window);
     versionBar->setGeometry(27, 617, 145, 29);
-    widgets::captioned<QLabel>("TntLabel10", QStringLiteral("Ver:"), window, {40, 625, 28, 14});
-    m_version = widgets::named<QLabel>("lbl_ver", window, {70, 625, 90, 14});
+    widgets::captioned<QLabel>(names::menu::versionCaption, QStringLiteral("Ver:"), window, {40, 625, 28, 14});
+    m_version = widgets::named<QLabel>(names::menu::version, window, {70, 625, 90, 14});
 
     QFont captionFont(QStringLiteral("MS Song"));
     captionFont.setPixelSize(16);
@@ -89,10 +91,12 @@ MenuColumn::MenuColumn(QWidget* window, Navigation& navigation)
     }
 
     auto* frame = new QFrame(window);
-    frame->setObjectName(QStringLiteral("TntShape1"));
+    frame->setObjectName(name(names::bottomBar::hintFrame));
     frame->setGeometry(16, 679, 318, 22);
-    frame->setStyleSheet(QStringLiteral("#TntShape1 { border: 1px solid #C9C2B2; border-radius: 10px; background: #FFFDF8; }"));
-    m_hint = widgets::captioned<QLabel>("lbl_hint", QStringLiteral("Wellcome to use Pelorin"), window, {26, 684, 300, 14});
+    frame->setStyleSheet(u'#' + frame->objectName()
+                         + u" { border: 1px solid #C9C2B2; border-radius: 10px; background: #FFFDF8; }");
+    m_hint = widgets::captioned<QLabel>(names::bottomBar::hint, QStringLiteral("Wellcome to use Pelorin"), window,
+                                        {26, 684, 300, 14});
     for (const ToolButton& tool : toolButtons()) {
         const QString button = name(tool.name);
         auto* picture = new widgets::PictureBox(button, name(tool.normal), window);

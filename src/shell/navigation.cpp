@@ -1,6 +1,7 @@
 #include "navigation.h"
 
 #include "hints.h"
+#include "mainwindownames.h"
 #include "menutables.h"
 
 #include <optional>
@@ -21,11 +22,11 @@ QString name(const char* latin1)
 std::optional<ModuleWork> workOf(const QString& picture)
 {
     static const QHash<QString, ModuleWork> work{
-        {QStringLiteral("Img_smxx"), ModuleWork::FocusInitials},
-        {QStringLiteral("img_pylx"), ModuleWork::OpenExercises},
-        {QStringLiteral("Img_xxhz"), ModuleWork::OpenWriting},
-        {QStringLiteral("img_lesson"), ModuleWork::OpenLessons},
-        {QStringLiteral("TntImage4"), ModuleWork::OpenDialogues},
+        {name(names::menu::initialsEntry), ModuleWork::FocusInitials},
+        {name(names::menu::exercisesEntry), ModuleWork::OpenExercises},
+        {name(names::menu::writingEntry), ModuleWork::OpenWriting},
+        {name(names::menu::lessonsEntry), ModuleWork::OpenLessons},
+        {name(names::menu::dialoguesEntry), ModuleWork::OpenDialogues},
     };
     if (const auto found = work.constFind(picture); found != work.cend())
         return *found;
@@ -82,7 +83,7 @@ void Navigation::levelClick(int level)
     if (level == 1)
         emit moduleEntered(ModuleWork::FocusInitials);
     if (level == 3) {
-        entryClick(QStringLiteral("TntImage4"));
+        entryClick(name(names::menu::dialoguesEntry));
         emit moduleEntered(ModuleWork::ChooseFirstDialogue);
     }
     if (level != 1)
@@ -131,7 +132,7 @@ void Navigation::entryClick(const QString& control)
 
 void Navigation::entryHover(const QString& control)
 {
-    if (control == u"lbl_pylx") {
+    if (control == QLatin1String(names::menu::exercisesCaption)) {
         // This caption has a handler of its own that only colours it.
         m_blue[control] = true;
         emit changed();
