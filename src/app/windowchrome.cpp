@@ -46,7 +46,7 @@ WindowChrome::WindowChrome(QWidget* window, std::function<bool()> askToQuit)
                                      restAll();
                                      emit titleBarHovered();
                                  },
-                             .doubleClick = [this] { img_zdhClick(); }});
+                             .doubleClick = [this] { toggleMaximised(); }});
     widgets::onMouse(window->findChild<QWidget*>(QString::fromLatin1(names::frame::titleMiddle)), {.move = restAll});
     widgets::onMouse(window->findChild<QWidget*>(QString::fromLatin1(names::frame::rightUpper)),
                      {.move = [this] { showRestPictures(false); }});
@@ -65,7 +65,7 @@ WindowChrome::WindowChrome(QWidget* window, std::function<bool()> askToQuit)
                      {.move = [this] { m_maximise->setPicture(m_maximised ? QStringLiteral("zdh5") : QStringLiteral("zdh6")); },
                       .down = [this](Qt::MouseButton) { m_maximise->setPicture(m_maximised ? QStringLiteral("zdh1") : QStringLiteral("zdh4")); },
                       .up = [this](Qt::MouseButton) { m_maximise->setPicture(maximiseRest()); },
-                      .click = [this] { img_zdhClick(); }});
+                      .click = [this] { toggleMaximised(); }});
     widgets::onMouse(m_close, {.move = [this] { m_close->setPicture(QStringLiteral("gb3")); },
                                .down = [this](Qt::MouseButton) { m_close->setPicture(QStringLiteral("gb2")); },
                                .up =
@@ -120,7 +120,7 @@ void WindowChrome::restore()
     m_window->setGeometry(box);
 }
 
-void WindowChrome::img_zdhClick()
+void WindowChrome::toggleMaximised()
 {
     if (m_maximised)
         restore();

@@ -30,8 +30,8 @@ public:
     /// Becomes an 800 × 600 window centred on the screen.
     void restore();
 
-    /// `img_zdhClick`: toggles between maximised and restored.
-    void img_zdhClick();
+    /// Toggles between maximised and restored (design: img_zdhClick).
+    void toggleMaximised();
 
 signals:
     /// The pointer moved over the title picture `Imgd11`.

@@ -65,26 +65,26 @@ const QStringList& traditionalHints()
     return hints;
 }
 
-std::optional<QString> hintFor(const QString& yy, int index, const QString& english, const QString& japaneseEnglish)
+std::optional<QString> hintFor(const QString& interfaceCode, int index, const QString& english, const QString& japaneseEnglish)
 {
-    if (yy == u"1")
+    if (interfaceCode == u"1")
         return japaneseEnglish.isEmpty() ? english : japaneseEnglish;
-    if (yy == u"3")
+    if (interfaceCode == u"3")
         return english;
-    if (yy == u"2")
+    if (interfaceCode == u"2")
         return simplifiedHints().value(index);
-    if (yy == u"4")
+    if (interfaceCode == u"4")
         return traditionalHints().value(index);
     return std::nullopt;
 }
 
-std::optional<QString> welcomeHint(const QString& yy)
+std::optional<QString> welcomeHint(const QString& interfaceCode)
 {
-    if (yy == u"1" || yy == u"2")
+    if (interfaceCode == u"1" || interfaceCode == u"2")
         return simplifiedHints().value(0);
-    if (yy == u"3")
+    if (interfaceCode == u"3")
         return QStringLiteral("Welcome to use Pelorin");
-    if (yy == u"4")
+    if (interfaceCode == u"4")
         return traditionalHints().value(0);
     return std::nullopt;
 }

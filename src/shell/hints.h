@@ -14,13 +14,13 @@ const QStringList& simplifiedHints();
 const QStringList& traditionalHints();
 
 /// The hint-bar text for a control with hint `index` and English text `english`, by the interface
-/// value `yy`: "1" or "3" the English text (`japaneseEnglish` for "1" where a control has its own),
+/// code `interfaceCode` (design: yy): "1" or "3" the English text (`japaneseEnglish` for "1" where a control has its own),
 /// "2" the simplified and "4" the traditional hint; any other value keeps the bar as it is (nullopt).
-std::optional<QString> hintFor(const QString& yy, int index, const QString& english,
+std::optional<QString> hintFor(const QString& interfaceCode, int index, const QString& english,
                                const QString& japaneseEnglish = {});
 
-/// The welcome hint by `yy`: "1" and "2" the simplified welcome, "3" the English one, "4" the
+/// The welcome hint by `interfaceCode`: "1" and "2" the simplified welcome, "3" the English one, "4" the
 /// traditional one; any other value keeps the bar as it is (nullopt).
-std::optional<QString> welcomeHint(const QString& yy);
+std::optional<QString> welcomeHint(const QString& interfaceCode);
 
 } // namespace shell
