@@ -14,8 +14,8 @@
 
 namespace {
 
-const char* const syllables[] = {"zhōng", "guó", "rén", "de", "shì", "bù", "le", "wǒ", "zài", "yǒu",
-                                 "xíng", "cháng", "xué", "shēng", "huó", "dōng", "xī", "nán", "běi", "jiā"};
+const char* const syllables[] = {"zhōng", "guó",   "rén", "de",    "shì", "bù",   "le", "wǒ",  "zài", "yǒu",
+                                 "xíng",  "cháng", "xué", "shēng", "huó", "dōng", "xī", "nán", "běi", "jiā"};
 
 // " 字pīnyīn \r\n" for 20,000 characters, in a layout like the real table's.
 QString makeTable(QList<QChar>& characters)

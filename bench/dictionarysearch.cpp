@@ -22,9 +22,12 @@ QString makeDictionary()
 {
     QRandomGenerator random(7);
     const QString syllables[] = {QStringLiteral("zhōng"), QStringLiteral("guó"), QStringLiteral("rén"),
-                                 QStringLiteral("wén"), QStringLiteral("xué"), QStringLiteral("shēng")};
-    const QString glosses[] = {QStringLiteral("middle"), QStringLiteral("country; nation"), QStringLiteral("person"),
-                               QStringLiteral("language; culture; writing"), QStringLiteral("to study; to learn"),
+                                 QStringLiteral("wén"),   QStringLiteral("xué"), QStringLiteral("shēng")};
+    const QString glosses[] = {QStringLiteral("middle"),
+                               QStringLiteral("country; nation"),
+                               QStringLiteral("person"),
+                               QStringLiteral("language; culture; writing"),
+                               QStringLiteral("to study; to learn"),
                                QStringLiteral("to be born; to give birth; life; raw")};
     QStringList lines;
     lines.reserve(125000);
@@ -84,8 +87,8 @@ int main(int argc, char** argv)
         const auto found = characters::lookUp(dictionary, input->text());
         alone << timer.nsecsElapsed() / 1e6;
     }
-    std::printf("Dictionary of %lld lines (%.1f MB), search for 中国: %d rows\n",
-                qlonglong(dictionary.count(u'\n')), dictionary.size() * 2 / 1048576.0, list->rowCount());
+    std::printf("Dictionary of %lld lines (%.1f MB), search for 中国: %d rows\n", qlonglong(dictionary.count(u'\n')),
+                dictionary.size() * 2 / 1048576.0, list->rowCount());
     std::printf("  click to rows shown: %.1f ms (median of 21)\n", median(shown));
     std::printf("  lookup and rows alone: %.1f ms\n", median(alone));
     return 0;

@@ -31,8 +31,8 @@ struct File {
 
 // Shares like a full pack: the dictionary dominates.
 const File files[] = {
-    {"data/py/py.txt", 0.04, true, false},     {"data/py/ws.txt", 0.03, true, false},
-    {"data/py/hzjm.txt", 0.20, true, false},   {"data/hsk/cs.txt", 0.05, true, true},
+    {"data/py/py.txt", 0.04, true, false},      {"data/py/ws.txt", 0.03, true, false},
+    {"data/py/hzjm.txt", 0.20, true, false},    {"data/hsk/cs.txt", 0.05, true, true},
     {"data/xxnr/3500.txt", 0.01, false, false}, {"data/py/dyjm.txt", 0.02, true, false},
     {"data/zy/dictjm.txt", 0.65, true, false},
 };
@@ -103,8 +103,7 @@ double medianMs(QList<double> samples)
     return samples[samples.size() / 2];
 }
 
-template <typename Work>
-double time(int runs, Work work)
+template <typename Work> double time(int runs, Work work)
 {
     QList<double> samples;
     for (int i = 0; i < runs; ++i) {
@@ -126,8 +125,8 @@ int main(int argc, char** argv)
     const int runs = arguments.value(2, QStringLiteral("15")).toInt();
 
     std::printf("%-28s %10s %10s %10s %7s\n", "content set", "size MB", "load ms", "floor ms", "ratio");
-    for (const auto& [name, lineBreak] : {std::pair{"CR LF line breaks", QStringLiteral("\r\n")},
-                                          std::pair{"LF line breaks", QStringLiteral("\n")}}) {
+    for (const auto& [name, lineBreak] :
+         {std::pair{"CR LF line breaks", QStringLiteral("\r\n")}, std::pair{"LF line breaks", QStringLiteral("\n")}}) {
         QTemporaryDir dir;
         const qint64 size = makeContentSet(dir.path(), megabytes * 1024 * 1024, lineBreak);
         const core::ProgramFolder folder(dir.path());

@@ -34,11 +34,9 @@ QString makeTone(const QString& folder, int minutes)
     sox.start(QStringLiteral("sox"),
               {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
                QStringLiteral("2"), QStringLiteral("-t"), QStringLiteral("wav"), QStringLiteral("-"),
-               QStringLiteral("synth"), QString::number(minutes * 60), QStringLiteral("sine"),
-               QStringLiteral("440")});
+               QStringLiteral("synth"), QString::number(minutes * 60), QStringLiteral("sine"), QStringLiteral("440")});
     lame.start(QStringLiteral("lame"),
-               {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"), QStringLiteral("-"),
-                path});
+               {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"), QStringLiteral("-"), path});
     if (!sox.waitForFinished(-1) || !lame.waitForFinished(-1) || sox.exitCode() != 0 || lame.exitCode() != 0)
         qFatal("sox or lame failed: %s", lame.readAllStandardError().constData());
     return path;
@@ -132,8 +130,7 @@ void playThroughPlayer(const QString& path, double fileMb)
     const qint64 position = player.position();
     player.close();
     printGrowth("played 3 s through the player", before, fileMb);
-    std::printf("  play() returned after %.1f ms; position after 3 s: %lld ms\n", playMs,
-                qlonglong(position));
+    std::printf("  play() returned after %.1f ms; position after 3 s: %lld ms\n", playMs, qlonglong(position));
 }
 
 } // namespace

@@ -72,7 +72,8 @@ Sample median(const QString& program, int runs)
 bool loadsWebEngine(const QString& program)
 {
     QTemporaryDir log;
-    runOnce(program, {{"LD_DEBUG", "files"}, {"LD_DEBUG_OUTPUT", QFile::encodeName(log.filePath(QStringLiteral("ld")))}});
+    runOnce(program,
+            {{"LD_DEBUG", "files"}, {"LD_DEBUG_OUTPUT", QFile::encodeName(log.filePath(QStringLiteral("ld")))}});
     for (const QFileInfo& entry : QDir(log.path()).entryInfoList(QDir::Files)) {
         QFile file(entry.filePath());
         file.open(QIODevice::ReadOnly);

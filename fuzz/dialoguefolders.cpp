@@ -1,5 +1,5 @@
-#include "fuzzinput.h"
 #include "lessons/dialoguefolders.h"
+#include "fuzzinput.h"
 
 // Dialogue folder names, one a line, as the file system gives them (UTF-8).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,6 +1,6 @@
+#include "pinyin/exerciseboard.h"
 #include "core/error.h"
 #include "fuzzinput.h"
-#include "pinyin/exerciseboard.h"
 
 using pinyin::ExerciseBoard;
 

@@ -116,7 +116,8 @@ inline QString scratchFile(const QString& name, QByteArrayView bytes)
 {
     const QString path = QDir(scratchFolder()).filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(bytes.data(), bytes.size()) != bytes.size())
         qFatal("Cannot write the scratch file %s", qPrintable(path));
     return path;
 }

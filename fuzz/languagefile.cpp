@@ -1,5 +1,5 @@
-#include "fuzzinput.h"
 #include "language/languagefile.h"
+#include "fuzzinput.h"
 
 // A language file: the name of a control, a separator, then the file's bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,5 +1,5 @@
-#include "fuzzinput.h"
 #include "pinyin/pinyintable.h"
+#include "fuzzinput.h"
 
 // The conversion: the mode and a repeat count (a byte), the text to convert, a separator, then the
 // pinyin text.

@@ -1,5 +1,5 @@
-#include "fuzzinput.h"
 #include "lessons/sentenceblocks.h"
+#include "fuzzinput.h"
 
 // A lesson or dialogue file: the viewer (a byte), then the file's bytes. Its lines are laid out as
 // a text and parsed as new words and writing entries too.

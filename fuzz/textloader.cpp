@@ -1,5 +1,5 @@
-#include "content/scrambledfilestream.h"
 #include "content/textloader.h"
+#include "content/scrambledfilestream.h"
 #include "fuzzinput.h"
 
 // A scrambled data file: the key, a separator, then the stored bytes.

@@ -1,5 +1,5 @@
-#include "fuzzinput.h"
 #include "update/versioncheck.h"
+#include "fuzzinput.h"
 
 // The version page as the server sends it: the installed version, a separator, then the page.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

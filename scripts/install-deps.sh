@@ -17,6 +17,8 @@ packages=(
   # The fuzz targets (fuzz/run.sh): clang, and its libFuzzer and sanitizer runtimes, which clang
   # only recommends.
   clang libclang-rt-14-dev
+  # The formatting check of CI (scripts/check-format.sh).
+  clang-format
 )
 # Node.js and npm fetch the npm packages below; a machine that has them from elsewhere keeps its own.
 command -v npm >/dev/null 2>&1 || packages+=(npm)

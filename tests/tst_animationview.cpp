@@ -36,10 +36,7 @@ private slots:
         m_completes = std::make_unique<QSignalSpy>(m_view, &platform::AnimationView::downloadComplete);
     }
 
-    void cleanupTestCase()
-    {
-        m_window.reset();
-    }
+    void cleanupTestCase() { m_window.reset(); }
 
     // A file named while the view is hidden loads once it is shown (loaded while hidden, it would have
     // played unseen), and then draws stroke after stroke.

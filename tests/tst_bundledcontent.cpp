@@ -15,8 +15,9 @@ private slots:
     {
         content::DataTexts texts;
         texts.load(core::ProgramFolder(QStringLiteral(PELORIN_BIN_DIR)), content::DataKeys::builtIn());
-        for (const QString* text : {&texts.characterPinyin, &texts.soundNames, &texts.characterDetails, &texts.hskVocabulary, &texts.commonCharacters,
-                                    &texts.characterReadings, &texts.dictionaryText}) {
+        for (const QString* text :
+             {&texts.characterPinyin, &texts.soundNames, &texts.characterDetails, &texts.hskVocabulary,
+              &texts.commonCharacters, &texts.characterReadings, &texts.dictionaryText}) {
             QVERIFY(!text->isEmpty());
             QVERIFY2(!text->contains(QChar::ReplacementCharacter), qPrintable(text->left(40)));
         }

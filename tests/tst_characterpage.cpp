@@ -24,10 +24,10 @@ content::DataTexts texts()
     t.characterPinyin = QStringLiteral(" 一yī \r\n 长cháng \r\n 好hǎo \r\n 人rén \r\n");
     t.soundNames = QStringLiteral("一yi1 \r\n长chang2 \r\n好hao3 \r\n人ren2 \r\n");
     t.characterDetails = QStringLiteral("汉字 部首 笔画 结构 英语 [组词\r\n"
-                                "一 一 1 独体 一 one [一般 一半 \r\n"
-                                "长 长 4 独体 长 long; grow [长城 长大 \r\n"
-                                "好 女 6 左右 好 good [好人 好看 \r\n"
-                                "人 人 2 独体 人 person [人口 人民 \r\n");
+                                        "一 一 1 独体 一 one [一般 一半 \r\n"
+                                        "长 长 4 独体 长 long; grow [长城 长大 \r\n"
+                                        "好 女 6 左右 好 good [好人 好看 \r\n"
+                                        "人 人 2 独体 人 person [人口 人民 \r\n");
     t.characterReadings = QStringLiteral("长cháng zhǎng\r\n");
     return t;
 }
@@ -94,13 +94,20 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("previousEnabled");
         QTest::addColumn<bool>("nextEnabled");
-        QTest::newRow("at start") << "" << "一" << false << true;
-        QTest::newRow("in the middle") << "nn" << "好" << true << true;
-        QTest::newRow("the last character") << "nnn" << "人" << true << false;
-        QTest::newRow("next past the last shows the last") << "nnnn" << "人" << true << false;
-        QTest::newRow("back from the last") << "nnnp" << "好" << true << true;
-        QTest::newRow("back at the first") << "nnnppp" << "一" << false << true;
-        QTest::newRow("next after the first") << "nnnpppn" << "长" << true << true;
+        QTest::newRow("at start") << ""
+                                  << "一" << false << true;
+        QTest::newRow("in the middle") << "nn"
+                                       << "好" << true << true;
+        QTest::newRow("the last character") << "nnn"
+                                            << "人" << true << false;
+        QTest::newRow("next past the last shows the last") << "nnnn"
+                                                           << "人" << true << false;
+        QTest::newRow("back from the last") << "nnnp"
+                                            << "好" << true << true;
+        QTest::newRow("back at the first") << "nnnppp"
+                                           << "一" << false << true;
+        QTest::newRow("next after the first") << "nnnpppn"
+                                              << "长" << true << true;
     }
     void buttonsAtTheEnds()
     {
@@ -161,14 +168,21 @@ private slots:
         QTest::addColumn<QString>("ini"); // empty: no option.ini
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("nextEnabled");
-        QTest::newRow("never saved: the first character") << "" << "一" << true;
-        QTest::newRow("another section only") << "[main]\r\nwz=3\r\n" << "一" << true;
-        QTest::newRow("saved at the first character") << "[dzxx]\r\nwz=-1\r\n" << "一" << true;
-        QTest::newRow("saved at the last character") << "[dzxx]\r\nwz=5\r\n" << "人" << false;
-        QTest::newRow("past the list: the last character") << "[dzxx]\r\nwz=99\r\n" << "人" << false;
+        QTest::newRow("never saved: the first character") << ""
+                                                          << "一" << true;
+        QTest::newRow("another section only") << "[main]\r\nwz=3\r\n"
+                                              << "一" << true;
+        QTest::newRow("saved at the first character") << "[dzxx]\r\nwz=-1\r\n"
+                                                      << "一" << true;
+        QTest::newRow("saved at the last character") << "[dzxx]\r\nwz=5\r\n"
+                                                     << "人" << false;
+        QTest::newRow("past the list: the last character") << "[dzxx]\r\nwz=99\r\n"
+                                                           << "人" << false;
         // The ends of int overflowed the steps and saved a new bad bookmark.
-        QTest::newRow("largest int: the last character") << "[dzxx]\r\nwz=2147483647\r\n" << "人" << false;
-        QTest::newRow("smallest int: the first character") << "[dzxx]\r\nwz=-2147483648\r\n" << "一" << true;
+        QTest::newRow("largest int: the last character") << "[dzxx]\r\nwz=2147483647\r\n"
+                                                         << "人" << false;
+        QTest::newRow("smallest int: the first character") << "[dzxx]\r\nwz=-2147483648\r\n"
+                                                           << "一" << true;
     }
     void openingTheBookmark()
     {

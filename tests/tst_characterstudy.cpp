@@ -16,9 +16,10 @@ content::DataTexts texts()
     t.characterPinyin = QStringLiteral(" 一yī \r\n 长cháng \r\n 好hǎo \r\n");
     t.soundNames = QStringLiteral("一yi1 \r\n长chang2 \r\n好hao3 \r\n");
     t.characterDetails = u"汉字 部首 笔画 结构 英语 [组词\r\n"
-                 u"一 一 1 独体 一 one [一般 一半 \r\n"
-                 u"长 长 4 独体 长 long; grow [长城 长大 \r\n"
-                 u"好 女 6 左右 好 good [" + QString(200, u'好') + u"\r\n";
+                         u"一 一 1 独体 一 one [一般 一半 \r\n"
+                         u"长 长 4 独体 长 long; grow [长城 长大 \r\n"
+                         u"好 女 6 左右 好 good ["
+                         + QString(200, u'好') + u"\r\n";
     t.characterReadings = QStringLiteral("长cháng zhǎng\r\n");
     return t;
 }
@@ -43,11 +44,15 @@ private slots:
     void displayRule_data()
     {
         QTest::addColumn<int>("position");
-        QTest::addColumn<QStringList>("shown"); // character, pinyin, readings, radical, strokes, structure, English, words, sound
-        QTest::newRow("first character") << 1 << QStringList{"一", "yī", "yī", "一", "1", "独体", "一 one", "一般 一半 ", "yi1"};
-        QTest::newRow("below 1 shows the first") << -1 << QStringList{"一", "yī", "yī", "一", "1", "独体", "一 one", "一般 一半 ", "yi1"};
+        QTest::addColumn<QStringList>(
+            "shown"); // character, pinyin, readings, radical, strokes, structure, English, words, sound
+        QTest::newRow("first character") << 1 << QStringList{"一",   "yī",     "yī",         "一", "1",
+                                                             "独体", "一 one", "一般 一半 ", "yi1"};
+        QTest::newRow("below 1 shows the first")
+            << -1 << QStringList{"一", "yī", "yī", "一", "1", "独体", "一 one", "一般 一半 ", "yi1"};
         QTest::newRow("all readings beside the main one")
-            << 3 << QStringList{"长", "cháng", "cháng zhǎng", "长", "4", "独体", "长 long; grow", "长城 长大 ", "chang2"};
+            << 3
+            << QStringList{"长", "cháng", "cháng zhǎng", "长", "4", "独体", "长 long; grow", "长城 长大 ", "chang2"};
         QTest::newRow("words past the 200-character window are empty")
             << 5 << QStringList{"好", "hǎo", "hǎo", "女", "6", "左右", "好 good", "", "hao3"};
     }

@@ -21,8 +21,10 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "";
         // One bad byte used to turn a whole UTF-8 file into GB18030 mojibake.
         QTest::newRow("utf-8 cut inside its last character")
-            << QByteArray("[TForm1]\nlbl_gj=\xE9\xAB\x98\xE7\xBA\xA7\nlbl_zj=\xE4\xB8\xAD\xE7") << "[TForm1]\nlbl_gj=高级\nlbl_zj=中\uFFFD";
-        QTest::newRow("utf-8 with a stray byte") << QByteArray("\xE4\xB8\xAD\xFF\xE6\x96\x87\xE5\xAD\x97") << "中\uFFFD文字";
+            << QByteArray("[TForm1]\nlbl_gj=\xE9\xAB\x98\xE7\xBA\xA7\nlbl_zj=\xE4\xB8\xAD\xE7")
+            << "[TForm1]\nlbl_gj=高级\nlbl_zj=中\uFFFD";
+        QTest::newRow("utf-8 with a stray byte")
+            << QByteArray("\xE4\xB8\xAD\xFF\xE6\x96\x87\xE5\xAD\x97") << "中\uFFFD文字";
     }
     void decode()
     {
@@ -31,10 +33,7 @@ private slots:
         QCOMPARE(core::decodeCodePage(bytes), text);
     }
 
-    void encodeWritesUtf8()
-    {
-        QCOMPARE(core::encodeCodePage(u"zhōng 中"), QByteArray("zh\xC5\x8Dng \xE4\xB8\xAD"));
-    }
+    void encodeWritesUtf8() { QCOMPARE(core::encodeCodePage(u"zhōng 中"), QByteArray("zh\xC5\x8Dng \xE4\xB8\xAD")); }
 };
 
 QTEST_GUILESS_MAIN(TestCodePage)

@@ -1,6 +1,6 @@
 #include "content/datakeys.h"
-#include "content/settings.h"
 #include "content/datatexts.h"
+#include "content/settings.h"
 #include "core/error.h"
 #include "core/inifile.h"
 #include "core/programfolder.h"
@@ -15,9 +15,14 @@ using fixtures::dataFiles;
 
 QList<QString> heldTexts(const content::DataTexts& texts)
 {
-    return {texts.characterPinyin,   texts.soundNames,   texts.characterDetails,
-            texts.hskVocabulary,   texts.commonCharacters, texts.characterReadings,
-            texts.dictionaryText, texts.cardCategories.join(u"\r\n") + u"\r\n",
+    return {texts.characterPinyin,
+            texts.soundNames,
+            texts.characterDetails,
+            texts.hskVocabulary,
+            texts.commonCharacters,
+            texts.characterReadings,
+            texts.dictionaryText,
+            texts.cardCategories.join(u"\r\n") + u"\r\n",
             texts.fruitCards.join(u"\r\n") + u"\r\n"};
 }
 
@@ -98,8 +103,7 @@ private slots:
 
     void settingsWithoutKeysGiveTheBuiltInOnes()
     {
-        const content::DataKeys keys
-            = content::Settings(m_dir->filePath(QStringLiteral("none.ini"))).dataKeys();
+        const content::DataKeys keys = content::Settings(m_dir->filePath(QStringLiteral("none.ini"))).dataKeys();
         QCOMPARE(keys.general, content::DataKeys::builtIn().general);
         QCOMPARE(keys.hsk, content::DataKeys::builtIn().hsk);
         QCOMPARE(keys.general.size(), 7);

@@ -121,14 +121,30 @@ private slots:
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("recording"); // empty: nothing plays
         QTest::addColumn<QString>("marked");    // the label that turns red
-        QTest::newRow("sentence") << "dh_nr" << "1.你好吗？" << 0 << "1.mp3" << "1.你好吗？";
-        QTest::newRow("sentence speaker") << "dh_nr" << "" << 2 << "2.mp3" << "2.我很好。";
-        QTest::newRow("title") << "dh_nr" << "你好" << 0 << "" << "";
-        QTest::newRow("companion") << "dh_nr" << "    How are you?" << 0 << "" << "";
-        QTest::newRow("word") << "dh_sc" << "中文:   你好" << 0 << "sc1.mp3" << "中文:   你好";
-        QTest::newRow("word speaker") << "dh_sc" << "" << 2 << "sc2.mp3" << "中文:   再见";
-        QTest::newRow("pinyin") << "dh_sc" << "PinYin:   nǐ hǎo" << 0 << "" << "";
-        QTest::newRow("English") << "dh_sc" << "English:   hello" << 0 << "" << "";
+        QTest::newRow("sentence") << "dh_nr"
+                                  << "1.你好吗？" << 0 << "1.mp3"
+                                  << "1.你好吗？";
+        QTest::newRow("sentence speaker") << "dh_nr"
+                                          << "" << 2 << "2.mp3"
+                                          << "2.我很好。";
+        QTest::newRow("title") << "dh_nr"
+                               << "你好" << 0 << ""
+                               << "";
+        QTest::newRow("companion") << "dh_nr"
+                                   << "    How are you?" << 0 << ""
+                                   << "";
+        QTest::newRow("word") << "dh_sc"
+                              << "中文:   你好" << 0 << "sc1.mp3"
+                              << "中文:   你好";
+        QTest::newRow("word speaker") << "dh_sc"
+                                      << "" << 2 << "sc2.mp3"
+                                      << "中文:   再见";
+        QTest::newRow("pinyin") << "dh_sc"
+                                << "PinYin:   nǐ hǎo" << 0 << ""
+                                << "";
+        QTest::newRow("English") << "dh_sc"
+                                 << "English:   hello" << 0 << ""
+                                 << "";
     }
     void clicksPlay()
     {
@@ -138,7 +154,9 @@ private slots:
         QFETCH(QString, recording);
         QFETCH(QString, marked);
         chooseCategory(0);
-        QTest::mouseClick(text.isEmpty() ? static_cast<QWidget*>(probe::speaker(this->view(view), tag)) : probe::label(this->view(view), text), Qt::LeftButton);
+        QTest::mouseClick(text.isEmpty() ? static_cast<QWidget*>(probe::speaker(this->view(view), tag))
+                                         : probe::label(this->view(view), text),
+                          Qt::LeftButton);
         QCOMPARE(m_player.opened(),
                  recording.isEmpty() ? QStringList() : QStringList{m_dir->filePath(greetings + "a/" + recording)});
         QCOMPARE(probe::redLabels(m_page.get()), marked.isEmpty() ? QStringList() : QStringList{marked});

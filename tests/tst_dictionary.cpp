@@ -29,13 +29,20 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("pinyin");
         QTest::addColumn<QString>("english");
-        QTest::newRow("中国") << dictionary << "中国" << "Zhōng guó" << "China";
+        QTest::newRow("中国") << dictionary << "中国"
+                              << "Zhōng guó"
+                              << "China";
         QTest::newRow("the first line beginning with the input")
             << QStringLiteral("x\r\n中国人 [Zhōng guó rén] Chinese person\r\n中国 [Zhōng guó] China\r\n") << "中国"
-            << "Zhōng guó rén" << "Chinese person";
-        QTest::newRow("Latin letters") << dictionary << "ab" << "a b c" << "letters";
+            << "Zhōng guó rén"
+            << "Chinese person";
+        QTest::newRow("Latin letters") << dictionary << "ab"
+                                       << "a b c"
+                                       << "letters";
         QTest::newRow("a line longer than the window has no English")
-            << QString(u"x\r\n长 [cháng] " + QString(250, u'a') + u"\r\n") << "长" << "cháng" << "";
+            << QString(u"x\r\n长 [cháng] " + QString(250, u'a') + u"\r\n") << "长"
+            << "cháng"
+            << "";
     }
     void lookUp()
     {

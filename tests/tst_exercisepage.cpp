@@ -95,10 +95,7 @@ private slots:
 
 private:
     QString text(const char* name) { return m_page->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
-    bool shown(int k)
-    {
-        return !m_page->findChild<QWidget*>(QStringLiteral("img_lxsound[%1]").arg(k))->isHidden();
-    }
+    bool shown(int k) { return !m_page->findChild<QWidget*>(QStringLiteral("img_lxsound[%1]").arg(k))->isHidden(); }
     void clickSpeaker(int k)
     {
         QTest::mouseClick(m_page->findChild<QWidget*>(QStringLiteral("img_lxsound[%1]").arg(k)), Qt::LeftButton);

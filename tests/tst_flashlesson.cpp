@@ -54,9 +54,12 @@ private slots:
         QTest::addColumn<bool>("finals");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("remote");
-        QTest::newRow("initial") << false << "zh" << "/base/pinyinflash/zh.swf";
-        QTest::newRow("üe is ve") << true << "üe" << "/base/pinyinflash/ve.swf";
-        QTest::newRow("an empty cell fetches .swf") << false << "" << "/base/pinyinflash/.swf";
+        QTest::newRow("initial") << false << "zh"
+                                 << "/base/pinyinflash/zh.swf";
+        QTest::newRow("üe is ve") << true << "üe"
+                                  << "/base/pinyinflash/ve.swf";
+        QTest::newRow("an empty cell fetches .swf") << false << ""
+                                                    << "/base/pinyinflash/.swf";
     }
     void lessonNames()
     {
@@ -145,7 +148,8 @@ private slots:
         QTest::addColumn<bool>("closed");
         QTest::addColumn<QString>("caption");
         QTest::newRow("initials shown") << false << false << "Download complete.";
-        QTest::newRow("initials closed keeps the wait") << false << true << "Flash are being downloaded, please wait...";
+        QTest::newRow("initials closed keeps the wait")
+            << false << true << "Flash are being downloaded, please wait...";
         QTest::newRow("finals closed") << true << true << "Download complete.";
     }
     void downloadCaptions()
@@ -178,8 +182,10 @@ private slots:
     void servedLessonIsFetchedOnceThenReadFromDisk()
     {
         LoopbackHttpServer server([](const QByteArray& path) -> LoopbackHttpServer::Answer {
-            QFile lesson(QStringLiteral(PELORIN_PINYIN_LESSONS) + QString::fromLatin1(path).sliced(QStringLiteral("/pinyinflash").size()));
-            return {lesson.open(QIODevice::ReadOnly) ? LoopbackHttpServer::ok(lesson.readAll()) : LoopbackHttpServer::notFound()};
+            QFile lesson(QStringLiteral(PELORIN_PINYIN_LESSONS)
+                         + QString::fromLatin1(path).sliced(QStringLiteral("/pinyinflash").size()));
+            return {lesson.open(QIODevice::ReadOnly) ? LoopbackHttpServer::ok(lesson.readAll())
+                                                     : LoopbackHttpServer::notFound()};
         });
         useServer(server.url(QStringLiteral("/")));
         FlashLesson& lesson = make(FlashLesson::Kind::Initials, "b");

@@ -156,7 +156,8 @@ private slots:
         QTest::newRow("no such file") << absent << "welcome.htm" << QDir::toNativeSeparators(absent);
         QTest::newRow("not a help file") << m_dir.filePath("style.css") << "welcome.htm"
                                          << QDir::toNativeSeparators(m_dir.filePath("style.css"));
-        QTest::newRow("no such topic") << m_helpFile << "absent.htm" << "absent.htm";
+        QTest::newRow("no such topic") << m_helpFile << "absent.htm"
+                                       << "absent.htm";
         // chmlib trusts the header: a damaged one made it read past its buffers and ask for gigabytes.
         const auto damaged = [this](const char* name, qsizetype keep, qsizetype at, quint64 value) {
             QFile source(m_helpFile);

@@ -64,11 +64,16 @@ private slots:
         QTest::addColumn<QStringList>("missing");
         QTest::addColumn<QString>("played"); // empty: nothing
         QTest::addColumn<QString>("pending");
-        QTest::newRow("one syllable") << 1 << QStringList{} << "ai4" << "";
-        QTest::newRow("two syllables") << 2 << QStringList{} << "xue2" << "xí";
-        QTest::newRow("three syllables") << 4 << QStringList{} << "tu2" << "shū guǎn";
-        QTest::newRow("missing: a shorter tail's stem") << 3 << QStringList{"hao3"} << "hǎo0" << "kàn";
-        QTest::newRow("none plays: nothing pending") << 3 << QStringList{"hao3", "hǎo0"} << "" << "";
+        QTest::newRow("one syllable") << 1 << QStringList{} << "ai4"
+                                      << "";
+        QTest::newRow("two syllables") << 2 << QStringList{} << "xue2"
+                                       << "xí";
+        QTest::newRow("three syllables") << 4 << QStringList{} << "tu2"
+                                         << "shū guǎn";
+        QTest::newRow("missing: a shorter tail's stem") << 3 << QStringList{"hao3"} << "hǎo0"
+                                                        << "kàn";
+        QTest::newRow("none plays: nothing pending") << 3 << QStringList{"hao3", "hǎo0"} << ""
+                                                     << "";
     }
     void nextReadsTheFirstSyllable()
     {
@@ -115,7 +120,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(core::Error, m_hsk->showPrevious());
         QCOMPARE(m_hsk->position(), 3);
         QCOMPARE(text("hsk_nr"), QStringLiteral("好看")); // shown before the failure
-        QVERIFY(m_player.opened().isEmpty()); // no shorter tail is tried
+        QVERIFY(m_player.opened().isEmpty());             // no shorter tail is tried
         QVERIFY(m_speaker->pending().isEmpty());
 
         m_hsk->showPrevious();
@@ -242,10 +247,18 @@ private slots:
         QTest::addColumn<QString>("tick");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("field");
-        QTest::newRow("number") << "check_hsk2" << "label_hsk1" << "hsk_xh";
-        QTest::newRow("pinyin") << "check_hsk3" << "label_hsk2" << "hsk_py";
-        QTest::newRow("part of speech") << "check_hsk4" << "label_hsk3" << "hsk_cx";
-        QTest::newRow("English") << "check_hsk5" << "label_hsk4" << "hsk_english";
+        QTest::newRow("number") << "check_hsk2"
+                                << "label_hsk1"
+                                << "hsk_xh";
+        QTest::newRow("pinyin") << "check_hsk3"
+                                << "label_hsk2"
+                                << "hsk_py";
+        QTest::newRow("part of speech") << "check_hsk4"
+                                        << "label_hsk3"
+                                        << "hsk_cx";
+        QTest::newRow("English") << "check_hsk5"
+                                 << "label_hsk4"
+                                 << "hsk_english";
     }
     void displayTicks()
     {

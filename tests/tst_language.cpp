@@ -18,18 +18,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QVariant>("caption");
-        QTest::newRow("no space after =") << "lbl_hint.Caption =Hello\r\n" << "lbl_hint" << QVariant("Hello");
-        QTest::newRow("a space stays") << "lbl_hint.Caption = Hello \r\n" << "lbl_hint" << QVariant(" Hello ");
-        QTest::newRow("empty") << "lbl_hint.Caption =\r\nx" << "lbl_hint" << QVariant("");
+        QTest::newRow("no space after =") << "lbl_hint.Caption =Hello\r\n"
+                                          << "lbl_hint" << QVariant("Hello");
+        QTest::newRow("a space stays") << "lbl_hint.Caption = Hello \r\n"
+                                       << "lbl_hint" << QVariant(" Hello ");
+        QTest::newRow("empty") << "lbl_hint.Caption =\r\nx"
+                               << "lbl_hint" << QVariant("");
         QTest::newRow("first of two wins") << "TntLabel4.Caption =A\r\n[x]\r\nTntLabel4.Caption =B\r\n"
                                            << "TntLabel4" << QVariant("A");
-        QTest::newRow("anywhere in a line") << "; note TntLabel4.Caption =C\r\n" << "TntLabel4" << QVariant("C");
-        QTest::newRow("last line without a break") << "a\r\nlbl_cj.Caption =Beginner" << "lbl_cj"
-                                                    << QVariant("Beginner");
-        QTest::newRow("no space before = does not match") << "lbl_cj.Caption=X\r\n" << "lbl_cj" << QVariant();
-        QTest::newRow("case matters") << "lbl_cj.caption =X\r\n" << "lbl_cj" << QVariant();
-        QTest::newRow("missing") << "lbl_zj.Caption =X\r\n" << "lbl_cj" << QVariant();
-        QTest::newRow("equals inside the caption") << "a.Caption =x = y\r\n" << "a" << QVariant("x = y");
+        QTest::newRow("anywhere in a line") << "; note TntLabel4.Caption =C\r\n"
+                                            << "TntLabel4" << QVariant("C");
+        QTest::newRow("last line without a break") << "a\r\nlbl_cj.Caption =Beginner"
+                                                   << "lbl_cj" << QVariant("Beginner");
+        QTest::newRow("no space before = does not match") << "lbl_cj.Caption=X\r\n"
+                                                          << "lbl_cj" << QVariant();
+        QTest::newRow("case matters") << "lbl_cj.caption =X\r\n"
+                                      << "lbl_cj" << QVariant();
+        QTest::newRow("missing") << "lbl_zj.Caption =X\r\n"
+                                 << "lbl_cj" << QVariant();
+        QTest::newRow("equals inside the caption") << "a.Caption =x = y\r\n"
+                                                   << "a" << QVariant("x = y");
     }
     void caption()
     {
@@ -141,15 +149,24 @@ private slots:
         QTest::addColumn<int>("system");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("automatic, Taiwan") << 0 << 1028 << "Traditional Chinese" << "設置";
-        QTest::newRow("automatic, PRC") << 0 << 2052 << "Simplified Chinese" << "设置";
-        QTest::newRow("automatic, Japan") << 0 << 1041 << "Japanese" << "设置";
-        QTest::newRow("automatic, other") << 0 << 1033 << "English" << "Option";
-        QTest::newRow("Japanese") << 1 << 2052 << "Japanese" << "Option";
-        QTest::newRow("Simplified") << 2 << 1033 << "Simplified Chinese" << "设置";
-        QTest::newRow("English") << 3 << 1028 << "English" << "Option";
-        QTest::newRow("Traditional") << 4 << 1033 << "Traditional Chinese" << "設置";
-        QTest::newRow("another number") << 9 << 1033 << "" << "";
+        QTest::newRow("automatic, Taiwan") << 0 << 1028 << "Traditional Chinese"
+                                           << "設置";
+        QTest::newRow("automatic, PRC") << 0 << 2052 << "Simplified Chinese"
+                                        << "设置";
+        QTest::newRow("automatic, Japan") << 0 << 1041 << "Japanese"
+                                          << "设置";
+        QTest::newRow("automatic, other") << 0 << 1033 << "English"
+                                          << "Option";
+        QTest::newRow("Japanese") << 1 << 2052 << "Japanese"
+                                  << "Option";
+        QTest::newRow("Simplified") << 2 << 1033 << "Simplified Chinese"
+                                    << "设置";
+        QTest::newRow("English") << 3 << 1028 << "English"
+                                 << "Option";
+        QTest::newRow("Traditional") << 4 << 1033 << "Traditional Chinese"
+                                     << "設置";
+        QTest::newRow("another number") << 9 << 1033 << ""
+                                        << "";
     }
     void dialogLanguage()
     {

@@ -50,7 +50,8 @@ private slots:
         m_boxes.shown.clear();
         m_views = RecordingAnimationViews{};
         m_page = std::make_unique<QWidget>();
-        m_lessons = new lessons::LessonPage(m_page.get(), core::ProgramFolder(m_dir->path()), m_player, m_boxes, m_views);
+        m_lessons =
+            new lessons::LessonPage(m_page.get(), core::ProgramFolder(m_dir->path()), m_player, m_boxes, m_views);
     }
 
     // The box offers every lesson written under content/lessons, each by its number and the Chinese
@@ -141,20 +142,46 @@ private slots:
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("recording"); // empty: nothing plays
         QTest::addColumn<QString>("marked");    // the label that turns red
-        QTest::newRow("title") << "TntScrollBox1" << "问路" << 0 << "3-0.mp3" << "问路";
-        QTest::newRow("title speaker") << "TntScrollBox1" << "" << 0 << "3-0.mp3" << "问路";
-        QTest::newRow("sentence") << "TntScrollBox1" << "1.请问" << 0 << "3-1.mp3" << "1.请问";
+        QTest::newRow("title") << "TntScrollBox1"
+                               << "问路" << 0 << "3-0.mp3"
+                               << "问路";
+        QTest::newRow("title speaker") << "TntScrollBox1"
+                                       << "" << 0 << "3-0.mp3"
+                                       << "问路";
+        QTest::newRow("sentence") << "TntScrollBox1"
+                                  << "1.请问" << 0 << "3-1.mp3"
+                                  << "1.请问";
         // No check before a speaker plays: the player opens what it is given.
-        QTest::newRow("sentence speaker") << "TntScrollBox1" << "" << 2 << "3-2.mp3" << "2.在哪儿";
-        QTest::newRow("line 1") << "TntScrollBox1" << "Dì-sān kè" << 0 << "" << "";
-        QTest::newRow("line 3") << "TntScrollBox1" << "Lesson Three" << 0 << "" << "";
-        QTest::newRow("companion") << "TntScrollBox1" << "    Excuse me" << 0 << "" << "";
-        QTest::newRow("word beginning with a digit") << "ScrollBox_sc" << "1.你好" << 0 << "3-c0.mp3" << "1.你好";
-        QTest::newRow("word beginning with a character") << "ScrollBox_sc" << "再见" << 0 << "" << "";
-        QTest::newRow("pinyin") << "ScrollBox_sc" << "zàijiàn" << 0 << "3-c1.mp3" << "再见";
-        QTest::newRow("word speaker") << "ScrollBox_sc" << "" << 0 << "3-c0.mp3" << "1.你好";
-        QTest::newRow("writing label beginning with a digit") << "Tntbox_write" << "1再" << 0 << "3-c2.mp3" << "1再";
-        QTest::newRow("writing label") << "Tntbox_write" << "你" << 0 << "" << "";
+        QTest::newRow("sentence speaker") << "TntScrollBox1"
+                                          << "" << 2 << "3-2.mp3"
+                                          << "2.在哪儿";
+        QTest::newRow("line 1") << "TntScrollBox1"
+                                << "Dì-sān kè" << 0 << ""
+                                << "";
+        QTest::newRow("line 3") << "TntScrollBox1"
+                                << "Lesson Three" << 0 << ""
+                                << "";
+        QTest::newRow("companion") << "TntScrollBox1"
+                                   << "    Excuse me" << 0 << ""
+                                   << "";
+        QTest::newRow("word beginning with a digit") << "ScrollBox_sc"
+                                                     << "1.你好" << 0 << "3-c0.mp3"
+                                                     << "1.你好";
+        QTest::newRow("word beginning with a character") << "ScrollBox_sc"
+                                                         << "再见" << 0 << ""
+                                                         << "";
+        QTest::newRow("pinyin") << "ScrollBox_sc"
+                                << "zàijiàn" << 0 << "3-c1.mp3"
+                                << "再见";
+        QTest::newRow("word speaker") << "ScrollBox_sc"
+                                      << "" << 0 << "3-c0.mp3"
+                                      << "1.你好";
+        QTest::newRow("writing label beginning with a digit") << "Tntbox_write"
+                                                              << "1再" << 0 << "3-c2.mp3"
+                                                              << "1再";
+        QTest::newRow("writing label") << "Tntbox_write"
+                                       << "你" << 0 << ""
+                                       << "";
     }
     void clicksPlay()
     {
@@ -229,10 +256,18 @@ private slots:
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("text") << "Img_kw" << "class1" << "TntScrollBox1";
-        QTest::newRow("background") << "Img_bj" << "class2" << "Memo_bj";
-        QTest::newRow("new words") << "Img_sc" << "class3" << "ScrollBox_sc";
-        QTest::newRow("writing") << "Img_write" << "class4" << "Tntbox_write";
+        QTest::newRow("text") << "Img_kw"
+                              << "class1"
+                              << "TntScrollBox1";
+        QTest::newRow("background") << "Img_bj"
+                                    << "class2"
+                                    << "Memo_bj";
+        QTest::newRow("new words") << "Img_sc"
+                                   << "class3"
+                                   << "ScrollBox_sc";
+        QTest::newRow("writing") << "Img_write"
+                                 << "class4"
+                                 << "Tntbox_write";
     }
     void tabsSwitchViews()
     {
@@ -303,7 +338,8 @@ private slots:
         const int last = speakers - 1;
         m_lessons->playTextSpeaker(speaker(textView, last));
         const int line = 2 + 3 * last;
-        QCOMPARE(probe::redLabels(m_page.get()), QStringList{last == 0 ? "line 2" : QStringLiteral("%1.line %2").arg(last).arg(line)});
+        QCOMPARE(probe::redLabels(m_page.get()),
+                 QStringList{last == 0 ? "line 2" : QStringLiteral("%1.line %2").arg(last).arg(line)});
         QCOMPARE(m_player.opened().last(), lessonPath(QStringLiteral("3-%1.mp3").arg(last)));
         QTest::mouseClick(speaker(view("ScrollBox_sc"), lineCount - 1), Qt::LeftButton);
         QVERIFY(probe::redLabels(m_page.get()).contains(QStringLiteral("词%1").arg(lineCount)));

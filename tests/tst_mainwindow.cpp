@@ -16,13 +16,13 @@
 #include "support/fixtures.h"
 #include "widgets/picturebox.h"
 
-#include <QtTest>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QtTest>
 
 // The names the layout rule asks for, passed on to the window's boxes.
 class NameRecordingBoxes final : public shell::Boxes {
@@ -60,14 +60,16 @@ private slots:
         m_fakes.emplace();
         fixtures::writeDataTree(m_dir->path(), content::DataKeys::builtIn());
         fixtures::copyLanguageFiles(m_dir->path());
-        fixtures::writeFile(m_dir->path(), "data/exercise/an-an.txt", "班长bān zhǎng\n"); // the exercises' entry loads it
+        fixtures::writeFile(m_dir->path(), "data/exercise/an-an.txt",
+                            "班长bān zhǎng\n"); // the exercises' entry loads it
         // The lessons' and dialogues' entries load the first lesson and the first dialogue.
-        for (const auto& [file, text] : {std::pair{"data/lesson/1/1.txt", "Huàn qián\n换钱\nChanging Money\n"},
-                                         std::pair{"data/lesson/1/1_bj.txt", "Money in China\n"},
-                                         std::pair{"data/lesson/1/1_sc.txt", "1.换 huàn (v.) to change\n"},
-                                         std::pair{"data/lesson/1/1_sz.txt", "换 huan4\n"},
-                                         std::pair{"data/dialog/Greetings Introduction/Hello/dialog.txt", "Nǐ hǎo\n你好\nHello\n"},
-                                         std::pair{"data/dialog/Greetings Introduction/Hello/newword.txt", "好:hǎo:good\n"}})
+        for (const auto& [file, text] :
+             {std::pair{"data/lesson/1/1.txt", "Huàn qián\n换钱\nChanging Money\n"},
+              std::pair{"data/lesson/1/1_bj.txt", "Money in China\n"},
+              std::pair{"data/lesson/1/1_sc.txt", "1.换 huàn (v.) to change\n"},
+              std::pair{"data/lesson/1/1_sz.txt", "换 huan4\n"},
+              std::pair{"data/dialog/Greetings Introduction/Hello/dialog.txt", "Nǐ hǎo\n你好\nHello\n"},
+              std::pair{"data/dialog/Greetings Introduction/Hello/newword.txt", "好:hǎo:good\n"}})
             fixtures::writeFile(m_dir->path(), file, QByteArray(text));
     }
 
@@ -246,8 +248,8 @@ private slots:
         QTest::addColumn<int>("system");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("question");
-        QTest::newRow("No on an English system") << 1033 << int(platform::MessageBoxes::No)
-                                                 << "Are you sure you want to quit?";
+        QTest::newRow("No on an English system")
+            << 1033 << int(platform::MessageBoxes::No) << "Are you sure you want to quit?";
         QTest::newRow("Yes on a Chinese system") << 2052 << int(platform::MessageBoxes::Yes) << "你确信要退出吗?";
     }
     void quitQuestion()
@@ -296,11 +298,14 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("update");
         // With nothing stored the dialog shows English, the language the main window starts in.
-        QTest::newRow("nothing stored") << QByteArray() << 2052 << "radio_option5" << "Option" << false;
+        QTest::newRow("nothing stored") << QByteArray() << 2052 << "radio_option5"
+                                        << "Option" << false;
         QTest::newRow("automatic on a Japanese system")
-            << QByteArray("[language]\nlanguage=0\n") << 1041 << "radio_option2" << "设置" << false;
+            << QByteArray("[language]\nlanguage=0\n") << 1041 << "radio_option2"
+            << "设置" << false;
         QTest::newRow("traditional, checking")
-            << QByteArray("[language]\nlanguage=4\n[start]\nupdate=1\n") << 1033 << "radio_option6" << "設置" << true;
+            << QByteArray("[language]\nlanguage=4\n[start]\nupdate=1\n") << 1033 << "radio_option6"
+            << "設置" << true;
         QTest::newRow("unknown update value") << QByteArray("[start]\nupdate=2\n") << 1033 << "radio_option5"
                                               << "Option" << false;
     }
@@ -335,7 +340,9 @@ private slots:
         fixtures::writeFile(m_dir->path(), "option.ini", "[start]\nupdate=1\n");
         QList<std::pair<language::Operation, QString>> applied;
         app::OptionsDialog dialog(core::ProgramFolder(m_dir->path()), services(),
-                               [&](language::Operation operation, const QString& code) { applied.append({operation, code}); });
+                                  [&](language::Operation operation, const QString& code) {
+                                      applied.append({operation, code});
+                                  });
         dialog.findChild<QCheckBox*>("chk_update")->setChecked(false);
         dialog.findChild<QRadioButton*>("radio_option4")->setChecked(true);
         dialog.storeChoices();
@@ -386,10 +393,18 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("address");
-        QTest::newRow("web site") << "Img_zy" << "" << "https://lessons.pelorin.example";
-        QTest::newRow("web site set") << "Img_zy" << "url=https://example.org/pelorin" << "https://example.org/pelorin";
-        QTest::newRow("e-mail") << "Img_email" << "" << "mailto:support@pelorin.example";
-        QTest::newRow("e-mail set") << "Img_email" << "email=me@example.org" << "mailto:me@example.org";
+        QTest::newRow("web site") << "Img_zy"
+                                  << ""
+                                  << "https://lessons.pelorin.example";
+        QTest::newRow("web site set") << "Img_zy"
+                                      << "url=https://example.org/pelorin"
+                                      << "https://example.org/pelorin";
+        QTest::newRow("e-mail") << "Img_email"
+                                << ""
+                                << "mailto:support@pelorin.example";
+        QTest::newRow("e-mail set") << "Img_email"
+                                    << "email=me@example.org"
+                                    << "mailto:me@example.org";
     }
     void addressesGoToTheSystem()
     {
@@ -451,7 +466,7 @@ private:
     std::unique_ptr<app::OptionsDialog> makeDialog()
     {
         return std::make_unique<app::OptionsDialog>(core::ProgramFolder(m_dir->path()), services(),
-                                                 [](language::Operation, const QString&) {});
+                                                    [](language::Operation, const QString&) {});
     }
     core::IniFile settings() const { return core::IniFile(m_dir->filePath("option.ini")); }
     // uang and ueng were cut to "u…" in the finals grid: the delegate's own width for each cell's

@@ -1,7 +1,7 @@
-#include "platform/recording.h"
 #include "core/error.h"
 #include "platform/mpg123decoder.h"
 #include "platform/mpg123player.h"
+#include "platform/recording.h"
 #include "support/fixtures.h"
 
 #include <QtTest>
@@ -19,8 +19,7 @@ void run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
 }
 
@@ -33,13 +32,11 @@ QString makeSweep(const QString& folder, const QString& name, int seconds, int c
     const QString mp3 = folder + u'/' + name + u".mp3";
     run(QStringLiteral("sox"),
         {QStringLiteral("-n"), QStringLiteral("-r"), QString::number(rate), QStringLiteral("-c"),
-         QString::number(channels), wav, QStringLiteral("synth"), QString::number(seconds),
-         QStringLiteral("sine"), QStringLiteral("200-4000"), QStringLiteral("sine"),
-         QStringLiteral("300-3000")});
+         QString::number(channels), wav, QStringLiteral("synth"), QString::number(seconds), QStringLiteral("sine"),
+         QStringLiteral("200-4000"), QStringLiteral("sine"), QStringLiteral("300-3000")});
     // At 128 kbit/s even a 22.05 kHz frame has room for the encoder's note of its delay and padding,
     // which the decoder needs for the exact length.
-    run(QStringLiteral("lame"),
-        {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"), wav, mp3});
+    run(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"), wav, mp3});
     return mp3;
 }
 
@@ -128,8 +125,7 @@ private slots:
         QFETCH(Mpg123Player::Output, output);
         Mpg123Player player(output);
         QList<qint64> positionsAtNotify;
-        connect(&player, &platform::MediaPlayer::notify, this,
-                [&] { positionsAtNotify << player.position(); });
+        connect(&player, &platform::MediaPlayer::notify, this, [&] { positionsAtNotify << player.position(); });
         platform::playRecording(player, tone);
         platform::playRecording(player, tone, {100, {}});
         // The notify of the replaced recording is not delivered inside the call that replaced it.
@@ -222,8 +218,7 @@ private slots:
         QTest::addColumn<qint64>("chunk");
         // Frames hold 1152 samples at 44.1 kHz and 576 at 22.05 kHz (26.1 ms both); the stretches below
         // start and end inside frames, and the odd chunk sizes split samples.
-        const auto row = [](const char* name, int channels, int rate, qint64 startMs, qint64 endMs,
-                            qint64 chunk) {
+        const auto row = [](const char* name, int channels, int rate, qint64 startMs, qint64 endMs, qint64 chunk) {
             QTest::newRow(name) << channels << rate << startMs << endMs << chunk;
         };
         row("stereo, from the start", 2, 44100, 0, 700, 3528);

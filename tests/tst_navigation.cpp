@@ -23,8 +23,9 @@ private slots:
         connect(m_nav.get(), &Navigation::pageShown, this, [this](const QString& page) { m_pages << page; });
         connect(m_nav.get(), &Navigation::hintShown, this, [this](const QString& hint) { m_hints << hint; });
         connect(m_nav.get(), &Navigation::moduleEntered, this, [this](shell::ModuleWork m) { m_modules << m; });
-        connect(m_nav.get(), &Navigation::browsersCleared, this,
-                [this](bool shenmu, bool yunmu) { m_cleared << QString::number(int(shenmu)) + QString::number(int(yunmu)); });
+        connect(m_nav.get(), &Navigation::browsersCleared, this, [this](bool shenmu, bool yunmu) {
+            m_cleared << QString::number(int(shenmu)) + QString::number(int(yunmu));
+        });
     }
 
     void startState()
@@ -96,9 +97,12 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("cleared");
-        QTest::newRow("initials clear the finals view") << "Img_smxx" << "01";
-        QTest::newRow("finals clear the initials view") << "lbl_ymxx" << "10";
-        QTest::newRow("spelling clears both") << "Img_pd" << "11";
+        QTest::newRow("initials clear the finals view") << "Img_smxx"
+                                                        << "01";
+        QTest::newRow("finals clear the initials view") << "lbl_ymxx"
+                                                        << "10";
+        QTest::newRow("spelling clears both") << "Img_pd"
+                                              << "11";
     }
     void beginnerEntriesClearTheOtherBrowsers()
     {
@@ -191,16 +195,26 @@ private slots:
         QTest::addColumn<QString>("yy");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("hints");
-        QTest::newRow("English") << "3" << "Img_zd" << QStringList{"Chinese-English directory"};
-        QTest::newRow("Japanese shows English") << "1" << "Img_zd" << QStringList{"Chinese-English directory"};
-        QTest::newRow("simplified") << "2" << "Img_zd" << QStringList{"将中文翻译成英语"};
-        QTest::newRow("traditional") << "4" << "Img_zd" << QStringList{"將中文翻譯成英語"};
-        QTest::newRow("automatic keeps the bar") << "0" << "Img_zd" << QStringList{};
-        QTest::newRow("single characters, English") << "3" << "Img_dzxx" << QStringList{"Study the 3500 common characters"};
-        QTest::newRow("single characters, Japanese") << "1" << "Img_dzxx" << QStringList{"Study the 3500 common characters"};
-        QTest::newRow("options, English") << "3" << "Img_sz" << QStringList{"Option"};
-        QTest::newRow("options, Japanese") << "1" << "Img_sz" << QStringList{"Preferences"};
-        QTest::newRow("help index 17") << "4" << "img_help" << QStringList{"查看幫助"};
+        QTest::newRow("English") << "3"
+                                 << "Img_zd" << QStringList{"Chinese-English directory"};
+        QTest::newRow("Japanese shows English") << "1"
+                                                << "Img_zd" << QStringList{"Chinese-English directory"};
+        QTest::newRow("simplified") << "2"
+                                    << "Img_zd" << QStringList{"将中文翻译成英语"};
+        QTest::newRow("traditional") << "4"
+                                     << "Img_zd" << QStringList{"將中文翻譯成英語"};
+        QTest::newRow("automatic keeps the bar") << "0"
+                                                 << "Img_zd" << QStringList{};
+        QTest::newRow("single characters, English") << "3"
+                                                    << "Img_dzxx" << QStringList{"Study the 3500 common characters"};
+        QTest::newRow("single characters, Japanese") << "1"
+                                                     << "Img_dzxx" << QStringList{"Study the 3500 common characters"};
+        QTest::newRow("options, English") << "3"
+                                          << "Img_sz" << QStringList{"Option"};
+        QTest::newRow("options, Japanese") << "1"
+                                           << "Img_sz" << QStringList{"Preferences"};
+        QTest::newRow("help index 17") << "4"
+                                       << "img_help" << QStringList{"查看幫助"};
     }
     void hints()
     {

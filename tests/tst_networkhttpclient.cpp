@@ -67,7 +67,8 @@ public:
 struct SignalLog {
     explicit SignalLog(HttpClient& client)
     {
-        QObject::connect(&client, &HttpClient::workBegin, &client, [this](qint64 n) { events << u"begin %1"_qs.arg(n); });
+        QObject::connect(&client, &HttpClient::workBegin, &client,
+                         [this](qint64 n) { events << u"begin %1"_qs.arg(n); });
         QObject::connect(&client, &HttpClient::work, &client, [this](qint64 n) { events << u"work %1"_qs.arg(n); });
         QObject::connect(&client, &HttpClient::workEnd, &client, [this] { events << u"end"_qs; });
         QObject::connect(&client, &HttpClient::finished, &client, [this](const QByteArray& b) {
@@ -90,7 +91,8 @@ struct SignalLog {
 // up to the size, end, finished.
 bool isDelivery(const QStringList& events, qint64 size)
 {
-    if (events.size() < 4 || events.first() != u"begin %1"_qs.arg(size) || events.mid(events.size() - 2) != QStringList{"end", "finished"})
+    if (events.size() < 4 || events.first() != u"begin %1"_qs.arg(size)
+        || events.mid(events.size() - 2) != QStringList{"end", "finished"})
         return false;
     qint64 received = 0;
     for (const QString& event : events.mid(1, events.size() - 3)) {

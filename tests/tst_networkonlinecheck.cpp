@@ -17,7 +17,8 @@ private slots:
         QTest::newRow("running with a private address") << running << QStringList{"192.168.1.5"} << true;
         QTest::newRow("running with a global IPv6 address") << running << QStringList{"fe80::1", "2001:db8::5"} << true;
         QTest::newRow("loopback") << (running | QNetworkInterface::IsLoopBack) << QStringList{"127.0.0.1"} << false;
-        QTest::newRow("up, cable out") << QNetworkInterface::InterfaceFlags(QNetworkInterface::IsUp) << QStringList{"192.168.1.5"} << false;
+        QTest::newRow("up, cable out") << QNetworkInterface::InterfaceFlags(QNetworkInterface::IsUp)
+                                       << QStringList{"192.168.1.5"} << false;
         QTest::newRow("link-local addresses only") << running << QStringList{"169.254.3.4", "fe80::1"} << false;
     }
     void fallbackRule()
@@ -28,7 +29,8 @@ private slots:
         InterfaceState state{flags, {}};
         for (const QString& address : addresses)
             state.addresses << QHostAddress(address);
-        const InterfaceState loopback{QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::IsLoopBack,
+        const InterfaceState loopback{QNetworkInterface::IsUp | QNetworkInterface::IsRunning
+                                          | QNetworkInterface::IsLoopBack,
                                       {QHostAddress(QHostAddress::LocalHost)}};
         QCOMPARE(platform::anyInterfaceOnline({loopback, state}), online);
     }

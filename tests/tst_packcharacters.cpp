@@ -33,13 +33,12 @@ QString unihanLines(const QString& character, const QStringList& fields)
 }
 
 // The decompositions and radical numbers of the component tests.
-const QString decomposition =
-    QStringLiteral("一:c()\n一:me(一)\n他:a(亻,也)\n也:sbl/o(乚,37387)\n河:a(氵,可)\n"
-                   "可:str(丁,口)\n这:sbl(辶,文)\n国:s(囗,玉)\n品:r3tr(口)\n是:d(日,𤴓)\n"
-                   "谢:a(讠,射)\n射:a(身,寸)\n淋:a(氵,林)\n林:ra(木)\n街:a(彳,圭,亍)\n"
-                   "哀:split(衣,口)\n天:d/t(一,大)\n儿:a(丿,乚)\n门:a(37698,㇆)\n"
-                   "37698:d(丶,丨)\n区:sl(匚,乂)\n牡:a(牛,土)\n美:d(羊,大)\n恭:d(共,㣺)\n"
-                   "收:a(丩,⺙)\n电:d/m(申,乚)\n和:a(禾,口)\n三:d(一,二)\n");
+const QString decomposition = QStringLiteral("一:c()\n一:me(一)\n他:a(亻,也)\n也:sbl/o(乚,37387)\n河:a(氵,可)\n"
+                                             "可:str(丁,口)\n这:sbl(辶,文)\n国:s(囗,玉)\n品:r3tr(口)\n是:d(日,𤴓)\n"
+                                             "谢:a(讠,射)\n射:a(身,寸)\n淋:a(氵,林)\n林:ra(木)\n街:a(彳,圭,亍)\n"
+                                             "哀:split(衣,口)\n天:d/t(一,大)\n儿:a(丿,乚)\n门:a(37698,㇆)\n"
+                                             "37698:d(丶,丨)\n区:sl(匚,乂)\n牡:a(牛,土)\n美:d(羊,大)\n恭:d(共,㣺)\n"
+                                             "收:a(丩,⺙)\n电:d/m(申,乚)\n和:a(禾,口)\n三:d(一,二)\n");
 
 Unihan componentUnihan()
 {
@@ -72,16 +71,15 @@ private slots:
     void unihanKeepsThePackFieldsAndTheTableOrder()
     {
         const Unihan unihan = Unihan::parse(
-            QStringLiteral("# comment\tkTGH\t2013:1\r\n") +
-            unihanLine(QStringLiteral("乙"), QStringLiteral("kTGH"), QStringLiteral("2013:2")) +
-            unihanLine(QStringLiteral("一"), QStringLiteral("kTGH"), QStringLiteral("2013:1")) +
-            unihanLine(QStringLiteral("丂"), QStringLiteral("kTGH"), QStringLiteral("2013:3501")) +
-            unihanLine(QStringLiteral("一"), QStringLiteral("kDefinition"), QStringLiteral("one; a, an")) +
-            unihanLine(QStringLiteral("一"), QStringLiteral("kCantonese"), QStringLiteral("jat1")) +
-            unihanLine(QStringLiteral("𠀀"), QStringLiteral("kMandarin"), QStringLiteral("qiū")));
+            QStringLiteral("# comment\tkTGH\t2013:1\r\n")
+            + unihanLine(QStringLiteral("乙"), QStringLiteral("kTGH"), QStringLiteral("2013:2"))
+            + unihanLine(QStringLiteral("一"), QStringLiteral("kTGH"), QStringLiteral("2013:1"))
+            + unihanLine(QStringLiteral("丂"), QStringLiteral("kTGH"), QStringLiteral("2013:3501"))
+            + unihanLine(QStringLiteral("一"), QStringLiteral("kDefinition"), QStringLiteral("one; a, an"))
+            + unihanLine(QStringLiteral("一"), QStringLiteral("kCantonese"), QStringLiteral("jat1"))
+            + unihanLine(QStringLiteral("𠀀"), QStringLiteral("kMandarin"), QStringLiteral("qiū")));
         QCOMPARE(unihan.generalStandard(3500), (QStringList{QStringLiteral("一"), QStringLiteral("乙")}));
-        QCOMPARE(unihan.field(QStringLiteral("一"), QStringLiteral("kDefinition")),
-                 QStringLiteral("one; a, an"));
+        QCOMPARE(unihan.field(QStringLiteral("一"), QStringLiteral("kDefinition")), QStringLiteral("one; a, an"));
         QCOMPARE(unihan.field(QStringLiteral("一"), QStringLiteral("kCantonese")), QString());
         // Characters beyond the first plane are keyed by their full text.
         QCOMPARE(unihan.field(QStringLiteral("𠀀"), QStringLiteral("kMandarin")), QStringLiteral("qiū"));
@@ -116,18 +114,16 @@ private slots:
                                                                     << "de dì"
                                                                     << ""
                                                                     << "" << QStringList{"dì", "de"};
-        QTest::newRow("places of one reading are one reading")
-            << "212.080:le 223.010,223.020:liǎo 230.010:liǎo"
-            << "le(30101) liǎo(654)"
-            << "le"
-            << ""
-            << "" << QStringList{"le", "liǎo"};
-        QTest::newRow("counts for other readings only: the first of kMandarin")
-            << "150.010:guān 151.020:guàn"
-            << "guan(3)"
-            << "guàn"
-            << ""
-            << "" << QStringList{"guàn", "guān"};
+        QTest::newRow("places of one reading are one reading") << "212.080:le 223.010,223.020:liǎo 230.010:liǎo"
+                                                               << "le(30101) liǎo(654)"
+                                                               << "le"
+                                                               << ""
+                                                               << "" << QStringList{"le", "liǎo"};
+        QTest::newRow("counts for other readings only: the first of kMandarin") << "150.010:guān 151.020:guàn"
+                                                                                << "guan(3)"
+                                                                                << "guàn"
+                                                                                << ""
+                                                                                << "" << QStringList{"guàn", "guān"};
         QTest::newRow("kMandarin outside the table: the table's first") << "010.010:ào 020.020:niù"
                                                                         << ""
                                                                         << "ǎo"
@@ -297,8 +293,8 @@ private slots:
         QFETCH(QString, radical);
         QFETCH(QString, structure);
         const Unihan unihan = componentUnihan();
-        const ComponentChooser chooser(
-            unihan, decomposition, pack::parseComponentExceptions(QStringLiteral("和 禾 -\n三 - 独体\n")));
+        const ComponentChooser chooser(unihan, decomposition,
+                                       pack::parseComponentExceptions(QStringLiteral("和 禾 -\n三 - 独体\n")));
         const Components components = chooser.of(character);
         QCOMPARE(components.radical, radical);
         QCOMPARE(components.structure, structure);
@@ -312,9 +308,8 @@ private slots:
                                     << "Line 2 ";
         QTest::newRow("a radical of two characters") << "和 禾口 左右\n"
                                                      << "Line 1 ";
-        QTest::newRow("an unknown structure")
-            << "和 禾 -\n三 - 左下\n"
-            << "Line 2 of the component exceptions names an unknown structure";
+        QTest::newRow("an unknown structure") << "和 禾 -\n三 - 左下\n"
+                                              << "Line 2 of the component exceptions names an unknown structure";
         QTest::newRow("a character twice") << "和 禾 -\n和 口 -\n"
                                            << "Line 2 ";
     }
@@ -376,14 +371,12 @@ private slots:
             << "noon, midday, moment, unit of land (seven mou, the area sown in one day), also time"
             << ""
             << "noon, midday, moment";
-        QTest::newRow("references to other characters dropped")
-            << "used with “pong” (U+4E53 乓) for “ping pong”"
-            << ""
-            << "used with “pong” for “ping pong”";
-        QTest::newRow("the dictionary where the database has nothing")
-            << ""
-            << "aluminum (chemical element Al)[lü3]\nmetal"
-            << "aluminum (chemical element Al) metal";
+        QTest::newRow("references to other characters dropped") << "used with “pong” (U+4E53 乓) for “ping pong”"
+                                                                << ""
+                                                                << "used with “pong” for “ping pong”";
+        QTest::newRow("the dictionary where the database has nothing") << ""
+                                                                       << "aluminum (chemical element Al)[lü3]\nmetal"
+                                                                       << "aluminum (chemical element Al) metal";
     }
     void recordEnglish()
     {
@@ -394,8 +387,7 @@ private slots:
         const Unihan unihan = Unihan::parse(unihanLine(character, QStringLiteral("kDefinition"), definition));
         const ReadingChooser readings(unihan, {});
         const ComponentChooser components(unihan, QString(), {});
-        const auto records =
-            pack::characterRecords({character}, unihan, readings, components, {{character, fallback}});
+        const auto records = pack::characterRecords({character}, unihan, readings, components, {{character, fallback}});
         QCOMPARE(records[0].english, english);
     }
 };

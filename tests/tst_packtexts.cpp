@@ -61,7 +61,8 @@ private slots:
     void detailsKeepWithinThePagesWindow()
     {
         content::DataTexts texts;
-        const QList<pack::CharacterRecord> records{record(QStringLiteral("中"), {QStringLiteral("zhōng")}, QStringLiteral("zhong1"))};
+        const QList<pack::CharacterRecord> records{
+            record(QStringLiteral("中"), {QStringLiteral("zhōng")}, QStringLiteral("zhong1"))};
         texts.commonCharacters = pack::characterListText(records);
         texts.characterDetails = pack::detailsText(records, manyWords(80));
         texts.characterPinyin = pack::pinyinText(records);
@@ -83,10 +84,12 @@ private slots:
     void readingsKeepWithinThePagesWindow()
     {
         content::DataTexts texts;
-        const QStringList readings{QStringLiteral("zhuó"), QStringLiteral("zhe"), QStringLiteral("zháo"), QStringLiteral("zhāo"),
-                                   QStringLiteral("zhuāng"), QStringLiteral("zhuàng"), QStringLiteral("zhǔ")};
-        const QList<pack::CharacterRecord> records{record(QStringLiteral("着"), readings, QStringLiteral("zhuo2")),
-                                                   record(QStringLiteral("一"), {QStringLiteral("yī")}, QStringLiteral("yi1"))};
+        const QStringList readings{QStringLiteral("zhuó"), QStringLiteral("zhe"),    QStringLiteral("zháo"),
+                                   QStringLiteral("zhāo"), QStringLiteral("zhuāng"), QStringLiteral("zhuàng"),
+                                   QStringLiteral("zhǔ")};
+        const QList<pack::CharacterRecord> records{
+            record(QStringLiteral("着"), readings, QStringLiteral("zhuo2")),
+            record(QStringLiteral("一"), {QStringLiteral("yī")}, QStringLiteral("yi1"))};
         texts.commonCharacters = pack::characterListText(records);
         texts.characterReadings = pack::readingsText(records);
         texts.characterDetails = pack::detailsText(records, manyWords(0));
@@ -121,16 +124,17 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("left");
         const Named first{{"一", "yi1"}};
-        QTest::newRow("spread evenly in order") << Named{{"人", "ren2"}, {"大", "da4"}, {"小", "xiao3"}, {"山", "shan1"}}
-                                                << 3 << QStringList{"一", "人大", "小山"} << "";
+        QTest::newRow("spread evenly in order")
+            << Named{{"人", "ren2"}, {"大", "da4"}, {"小", "xiao3"}, {"山", "shan1"}} << 3
+            << QStringList{"一", "人大", "小山"} << "";
         QTest::newRow("a shared name moves on") << Named{{"是", "shi4"}, {"事", "shi4"}, {"大", "da4"}, {"小", "xiao3"}}
                                                 << 3 << QStringList{"一", "是大", "事小"} << "";
-        QTest::newRow("no lesson is free") << Named{{"是", "shi4"}, {"事", "shi4"}, {"市", "shi4"}}
-                                           << 3 << QStringList{"一", "是", "事"} << "市";
-        QTest::newRow("the first lesson's characters stay there") << Named{{"一", "yi1"}, {"衣", "yi1"}}
-                                                                  << 2 << QStringList{"一", "衣"} << "";
-        QTest::newRow("a reserved name is kept free") << Named{{"钟", "zhong1"}, {"大", "da4"}}
-                                                      << 3 << QStringList{"一", "大", "钟"} << "";
+        QTest::newRow("no lesson is free")
+            << Named{{"是", "shi4"}, {"事", "shi4"}, {"市", "shi4"}} << 3 << QStringList{"一", "是", "事"} << "市";
+        QTest::newRow("the first lesson's characters stay there")
+            << Named{{"一", "yi1"}, {"衣", "yi1"}} << 2 << QStringList{"一", "衣"} << "";
+        QTest::newRow("a reserved name is kept free")
+            << Named{{"钟", "zhong1"}, {"大", "da4"}} << 3 << QStringList{"一", "大", "钟"} << "";
     }
     void writingLessonsAvoidSharedNames()
     {
@@ -171,34 +175,38 @@ private slots:
         QTest::newRow("nothing") << std::function<void(const QString&)>([](const QString&) {}) << "";
         QTest::newRow("character recording") << std::function<void(const QString&)>(remove("data/mp3/zhong1.mp3"))
                                              << "中: the recording zhong1.mp3 is missing";
-        QTest::newRow("details record") << std::function<void(const QString&)>(write(
-            "data/py/hzjm.txt", "汉字\r\n一 一 1 独体 一 one [一样 \r\n", keys.general)) << "中: no details record";
+        QTest::newRow("details record") << std::function<void(const QString&)>(
+            write("data/py/hzjm.txt", "汉字\r\n一 一 1 独体 一 one [一样 \r\n", keys.general))
+                                        << "中: no details record";
         QTest::newRow("details beyond the window") << std::function<void(const QString&)>(write(
             "data/py/hzjm.txt", "汉字\r\n一 一 1 独体 一 one [\r\n中 丨 4 独体 中 " + QByteArray(200, 'x') + " [\r\n",
             keys.general)) << "中: the details record is longer";
-        QTest::newRow("digit in an HSK record") << std::function<void(const QString&)>(write(
-            "data/hsk/cs.txt", "1一/数/yī/1/num. \\\r\n2中/名/zhōng/middle/n. \\\r\n", keys.hsk))
+        QTest::newRow("digit in an HSK record") << std::function<void(const QString&)>(
+            write("data/hsk/cs.txt", "1一/数/yī/1/num. \\\r\n2中/名/zhōng/middle/n. \\\r\n", keys.hsk))
                                                 << "HSK word 1: \"一/数/yī/1/num. \" holds a digit";
-        QTest::newRow("HSK field missing") << std::function<void(const QString&)>(write(
-            "data/hsk/cs.txt", "1一/数/yī/one \\\r\n", keys.hsk)) << "does not have five fields";
+        QTest::newRow("HSK field missing")
+            << std::function<void(const QString&)>(write("data/hsk/cs.txt", "1一/数/yī/one \\\r\n", keys.hsk))
+            << "does not have five fields";
         QTest::newRow("card picture") << std::function<void(const QString&)>(remove("data/picture/fruit/fruit-2.jpg"))
                                       << "card 2 of fruit: its picture is missing";
         QTest::newRow("card syllable recording") << std::function<void(const QString&)>(remove("data/mp3/guo3.mp3"))
                                                  << "card 1 of fruit: the recording guo3.mp3 is missing";
         QTest::newRow("animation") << std::function<void(const QString&)>(remove("data/swf/yi1_1.swf"))
                                    << "writing lesson 2, 一: the animation yi1_1.swf is missing";
-        QTest::newRow("shared animation name") << std::function<void(const QString&)>(write(
-            "data/swf/xxhz.txt", "一中\r\n一一\r\n", {})) << "another character of the lesson is also named yi1";
+        QTest::newRow("shared animation name")
+            << std::function<void(const QString&)>(write("data/swf/xxhz.txt", "一中\r\n一一\r\n", {}))
+            << "another character of the lesson is also named yi1";
         QTest::newRow("lesson file") << std::function<void(const QString&)>(remove("data/lesson/1/1_bj.txt"))
                                      << "1_bj.txt is missing";
-        QTest::newRow("lesson sentence recording") << std::function<void(const QString&)>(remove("data/lesson/1/1-1.mp3"))
-                                                   << "1-1.mp3 is missing";
-        QTest::newRow("lesson word recording") << std::function<void(const QString&)>(remove("data/lesson/1/1-c0.mp3"))
-                                               << "1-c0.mp3 is missing";
-        QTest::newRow("lesson animation") << std::function<void(const QString&)>(remove("data/lesson/1/yi1.swf"))
-                                          << "yi1.swf is missing";
-        QTest::newRow("dialogue word recording") << std::function<void(const QString&)>(
-            remove("data/dialog/Shopping/Buying Tea/sc1.mp3")) << "sc1.mp3 is missing";
+        QTest::newRow("lesson sentence recording")
+            << std::function<void(const QString&)>(remove("data/lesson/1/1-1.mp3")) << "1-1.mp3 is missing";
+        QTest::newRow("lesson word recording")
+            << std::function<void(const QString&)>(remove("data/lesson/1/1-c0.mp3")) << "1-c0.mp3 is missing";
+        QTest::newRow("lesson animation")
+            << std::function<void(const QString&)>(remove("data/lesson/1/yi1.swf")) << "yi1.swf is missing";
+        QTest::newRow("dialogue word recording")
+            << std::function<void(const QString&)>(remove("data/dialog/Shopping/Buying Tea/sc1.mp3"))
+            << "sc1.mp3 is missing";
     }
     void checkFindsWhatAPageWouldMiss()
     {
@@ -227,7 +235,8 @@ private:
     static void writeSmallPack(const QString& root)
     {
         const content::DataKeys keys = content::DataKeys::builtIn();
-        const QList<pack::CharacterRecord> records{record("一", {"yī"}, "yi1"), record("中", {"zhōng", "zhòng"}, "zhong1")};
+        const QList<pack::CharacterRecord> records{record("一", {"yī"}, "yi1"),
+                                                   record("中", {"zhōng", "zhòng"}, "zhong1")};
         const auto scrambled = [&](const char* path, const QString& text, const QByteArray& key) {
             fixtures::writeFile(root, path, content::scramble(text.toUtf8(), key));
         };
@@ -245,14 +254,15 @@ private:
         fixtures::writeFile(root, "data/lesson/1/1_bj.txt", "One\n");
         fixtures::writeFile(root, "data/lesson/1/1_sc.txt", "1.一 yī (num.) one\n");
         fixtures::writeFile(root, "data/lesson/1/1_sz.txt", "一 yi1\n");
-        fixtures::writeFile(root, "data/dialog/Shopping/Buying Tea/dialog.txt", "Chá\n茶\nBuying Tea\nChá.\n茶。\nTea.\n");
+        fixtures::writeFile(root, "data/dialog/Shopping/Buying Tea/dialog.txt",
+                            "Chá\n茶\nBuying Tea\nChá.\n茶。\nTea.\n");
         fixtures::writeFile(root, "data/dialog/Shopping/Buying Tea/newword.txt", "茶:chá:tea\n");
-        for (const char* file : {"data/mp3/yi1.mp3", "data/mp3/zhong1.mp3", "data/mp3/guo2.mp3", "data/mp3/ping2.mp3",
-                                 "data/mp3/guo3.mp3", "data/mp3/li2.mp3", "data/swf/zhong1_0.swf", "data/swf/yi1_1.swf",
-                                 "data/swf/zhong1_1.swf", "data/picture/fruit/fruit-1.jpg", "data/picture/fruit/fruit-2.jpg",
-                                 "data/lesson/1/1-0.mp3", "data/lesson/1/1-1.mp3", "data/lesson/1/1-c0.mp3",
-                                 "data/lesson/1/yi1.swf", "data/dialog/Shopping/Buying Tea/1.mp3",
-                                 "data/dialog/Shopping/Buying Tea/sc1.mp3"})
+        for (const char* file :
+             {"data/mp3/yi1.mp3", "data/mp3/zhong1.mp3", "data/mp3/guo2.mp3", "data/mp3/ping2.mp3", "data/mp3/guo3.mp3",
+              "data/mp3/li2.mp3", "data/swf/zhong1_0.swf", "data/swf/yi1_1.swf", "data/swf/zhong1_1.swf",
+              "data/picture/fruit/fruit-1.jpg", "data/picture/fruit/fruit-2.jpg", "data/lesson/1/1-0.mp3",
+              "data/lesson/1/1-1.mp3", "data/lesson/1/1-c0.mp3", "data/lesson/1/yi1.swf",
+              "data/dialog/Shopping/Buying Tea/1.mp3", "data/dialog/Shopping/Buying Tea/sc1.mp3"})
             fixtures::writeFile(root, file, "x");
     }
 };

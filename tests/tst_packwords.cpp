@@ -26,13 +26,10 @@ QJsonObject hskWord(const QString& word, int rank, const QStringList& tags,
 {
     QJsonArray formArray;
     for (const auto& [numbered, meanings] : forms) {
-        formArray.append(QJsonObject{
-            {"t", word}, {"i", QJsonObject{{"n", numbered}}}, {"m", QJsonArray::fromStringList(meanings)}});
+        formArray.append(
+            QJsonObject{{"t", word}, {"i", QJsonObject{{"n", numbered}}}, {"m", QJsonArray::fromStringList(meanings)}});
     }
-    return {{"s", word},
-            {"q", rank},
-            {"p", QJsonArray::fromStringList(tags)},
-            {"f", formArray}};
+    return {{"s", word}, {"q", rank}, {"p", QJsonArray::fromStringList(tags)}, {"f", formArray}};
 }
 
 // Ten words in list order, and their levels: 大 of level five and 很 and 癌 without one count as
@@ -42,13 +39,11 @@ QByteArray hskFixture()
     const QJsonArray words{
         hskWord("爱", 5, {"v"}, {{"ai4", {"to love"}}}),
         hskWord("八", 50, {"m"}, {{"ba1", {"eight; 8", "a 2nd go/try"}}}),
-        hskWord("都", 25, {"d"},
-                {{"Du1", {"surname Du"}}, {"du1", {"capital city"}}, {"dou1", {"all; both"}}}),
+        hskWord("都", 25, {"d"}, {{"Du1", {"surname Du"}}, {"du1", {"capital city"}}, {"dou1", {"all; both"}}}),
         hskWord("大", 1, {"a"}, {{"da4", {"big"}}}),
-        hskWord("好", 20, {"a"},
-                {{"hao3",
-                  {"good\\fine",
-                   "to think (i.e. to take it to be true that the thing is so) (often mistaken)"}}}),
+        hskWord(
+            "好", 20, {"a"},
+            {{"hao3", {"good\\fine", "to think (i.e. to take it to be true that the thing is so) (often mistaken)"}}}),
         hskWord("很", 9, {"d"}, {{"hen3", {"very"}}}),
         hskWord("癌", 6, {"n"}, {{"ai2", {"cancer"}}}),
         hskWord("一会儿", 30, {"mq"}, {{"yi1 hui4 r5", {"a moment"}}}),
@@ -58,7 +53,8 @@ QByteArray hskFixture()
     return QJsonDocument(words).toJson();
 }
 
-const QString hsk20Levels = QStringLiteral("# word and level\n八\t1\n好\t2\n都\t3\n都\t5\n一会儿\t3\n爱\t4\n大\t5\n不客气\t1\n");
+const QString hsk20Levels =
+    QStringLiteral("# word and level\n八\t1\n好\t2\n都\t3\n都\t5\n一会儿\t3\n爱\t4\n大\t5\n不客气\t1\n");
 
 // The HSK 3.0 rows of three of the words: 爱 with a quoted field that holds commas, 都 with its
 // reading, 一会儿 once without a part of speech and later with one.
@@ -99,27 +95,48 @@ void TestPackWords::markedSyllable_data()
 {
     QTest::addColumn<QString>("numbered");
     QTest::addColumn<QString>("marked");
-    QTest::newRow("o of ong") << "zhong1" << "zhōng";
-    QTest::newRow("v is ü") << "lv4" << "lǜ";
-    QTest::newRow("u: is ü") << "lu:4" << "lǜ";
-    QTest::newRow("n and ü") << "nu:3" << "nǚ";
-    QTest::newRow("e of üe") << "nu:e4" << "nüè";
-    QTest::newRow("o of ou") << "gou3" << "gǒu";
-    QTest::newRow("last of iu") << "liu2" << "liú";
-    QTest::newRow("last of ui") << "gui4" << "guì";
-    QTest::newRow("a before o") << "hao3" << "hǎo";
-    QTest::newRow("e before u") << "xue2" << "xué";
-    QTest::newRow("er") << "er2" << "ér";
-    QTest::newRow("neutral") << "ma5" << "ma";
-    QTest::newRow("capital kept") << "Zhong1" << "Zhōng";
-    QTest::newRow("marked capital") << "E4" << "È";
-    QTest::newRow("erhua") << "r5" << "r";
-    QTest::newRow("interjection ng") << "ng2" << "ńg";
-    QTest::newRow("interjection m") << "m2" << "ḿ";
-    QTest::newRow("punctuation") << "，" << "，";
-    QTest::newRow("Latin letter") << "A" << "A";
-    QTest::newRow("no vowel") << "xx5" << "xx5";
-    QTest::newRow("no tone digit") << "zhong" << "zhong";
+    QTest::newRow("o of ong") << "zhong1"
+                              << "zhōng";
+    QTest::newRow("v is ü") << "lv4"
+                            << "lǜ";
+    QTest::newRow("u: is ü") << "lu:4"
+                             << "lǜ";
+    QTest::newRow("n and ü") << "nu:3"
+                             << "nǚ";
+    QTest::newRow("e of üe") << "nu:e4"
+                             << "nüè";
+    QTest::newRow("o of ou") << "gou3"
+                             << "gǒu";
+    QTest::newRow("last of iu") << "liu2"
+                                << "liú";
+    QTest::newRow("last of ui") << "gui4"
+                                << "guì";
+    QTest::newRow("a before o") << "hao3"
+                                << "hǎo";
+    QTest::newRow("e before u") << "xue2"
+                                << "xué";
+    QTest::newRow("er") << "er2"
+                        << "ér";
+    QTest::newRow("neutral") << "ma5"
+                             << "ma";
+    QTest::newRow("capital kept") << "Zhong1"
+                                  << "Zhōng";
+    QTest::newRow("marked capital") << "E4"
+                                    << "È";
+    QTest::newRow("erhua") << "r5"
+                           << "r";
+    QTest::newRow("interjection ng") << "ng2"
+                                     << "ńg";
+    QTest::newRow("interjection m") << "m2"
+                                    << "ḿ";
+    QTest::newRow("punctuation") << "，"
+                                 << "，";
+    QTest::newRow("Latin letter") << "A"
+                                  << "A";
+    QTest::newRow("no vowel") << "xx5"
+                              << "xx5";
+    QTest::newRow("no tone digit") << "zhong"
+                                   << "zhong";
 }
 
 void TestPackWords::markedSyllable()
@@ -133,13 +150,20 @@ void TestPackWords::soundNameOfNumbered_data()
 {
     QTest::addColumn<QString>("numbered");
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << "zhong1" << "zhong1";
-    QTest::newRow("capital and u:") << "Lu:4" << "lv4";
-    QTest::newRow("ü") << "lü3" << "lv3";
-    QTest::newRow("neutral is 0") << "ma5" << "ma0";
-    QTest::newRow("no digit") << "zhong" << "";
-    QTest::newRow("tone 6") << "zhong6" << "";
-    QTest::newRow("punctuation") << "，" << "";
+    QTest::newRow("plain") << "zhong1"
+                           << "zhong1";
+    QTest::newRow("capital and u:") << "Lu:4"
+                                    << "lv4";
+    QTest::newRow("ü") << "lü3"
+                       << "lv3";
+    QTest::newRow("neutral is 0") << "ma5"
+                                  << "ma0";
+    QTest::newRow("no digit") << "zhong"
+                              << "";
+    QTest::newRow("tone 6") << "zhong6"
+                            << "";
+    QTest::newRow("punctuation") << "，"
+                                 << "";
 }
 
 void TestPackWords::soundNameOfNumbered()
@@ -194,8 +218,7 @@ void TestPackWords::dictionaryLine_data()
     const QString cutWords = QStringLiteral("word ").repeated(37).trimmed() + u'…';
     QTest::newRow("glosses joined") << entry("中国", "Zhong1  guo2", {"China", "Middle Kingdom"})
                                     << "中国 [Zhōng guó] China; Middle Kingdom";
-    QTest::newRow("trailing gloss dropped")
-        << entry("词", "ci2", {long100, long100}) << QString(head + long100);
+    QTest::newRow("trailing gloss dropped") << entry("词", "ci2", {long100, long100}) << QString(head + long100);
     QTest::newRow("first gloss cut at a word") << entry("词", "ci2", {words}) << QString(head + cutWords);
     QTest::newRow("line break in gloss") << entry("词", "ci2", {"two\nlines"}) << "词 [cí] two lines";
     QTest::newRow("space in headword") << entry("卡拉 OK", "ka3 la1 O K", {"karaoke"}) << "";
@@ -249,10 +272,18 @@ void TestPackWords::ordersDictionaryLines()
 void TestPackWords::ranksCharacterWords()
 {
     const QList<pack::CedictEntry> entries{
-        entry("中国", "", {}), entry("中心", "", {}),           entry("中文", "", {}),
-        entry("中午", "", {}), entry("国家", "", {}),           entry("中国人", "", {}),
-        entry("中央", "", {}), entry("中间", "", {}),           entry("中A", "", {}),
-        entry("中", "", {}),   entry("中华人民共和国", "", {}), entry("中山", "Zhong1 shan1", {}),
+        entry("中国", "", {}),
+        entry("中心", "", {}),
+        entry("中文", "", {}),
+        entry("中午", "", {}),
+        entry("国家", "", {}),
+        entry("中国人", "", {}),
+        entry("中央", "", {}),
+        entry("中间", "", {}),
+        entry("中A", "", {}),
+        entry("中", "", {}),
+        entry("中华人民共和国", "", {}),
+        entry("中山", "Zhong1 shan1", {}),
         entry("中文", "Zhong1 wen2", {}),
     };
     const pack::WordFrequency frequency = pack::WordFrequency::parse(QStringLiteral(
@@ -287,14 +318,41 @@ void TestPackWords::hskEntryFields_data()
     QTest::addColumn<QString>("englishPartOfSpeech");
     QTest::addColumn<QString>("pinyin");
     QTest::addColumn<QString>("english");
-    QTest::newRow("HSK 3.0 parts of speech") << "爱" << "动、名" << "v. 、n." << "ài" << "to love";
-    QTest::newRow("tags, numbers spelled out") << "八" << "数" << "num." << "bā"
+    QTest::newRow("HSK 3.0 parts of speech") << "爱"
+                                             << "动、名"
+                                             << "v. 、n."
+                                             << "ài"
+                                             << "to love";
+    QTest::newRow("tags, numbers spelled out") << "八"
+                                               << "数"
+                                               << "num."
+                                               << "bā"
                                                << "eight; a second go or try"; // "8" repeats "eight"
-    QTest::newRow("reading of HSK 3.0") << "都" << "副" << "adv." << "dōu" << "all; both";
-    QTest::newRow("backslash, long aside dropped") << "好" << "形" << "adj." << "hǎo" << "good fine; to think";
-    QTest::newRow("erhua, later row's part of speech") << "一会儿" << "副" << "adv." << "yī huìr" << "a moment";
-    QTest::newRow("no part of speech anywhere") << "不客气" << "短语" << "phr." << "bù kè qi" << "you're welcome";
-    QTest::newRow("measure word as a classifier first") << "本" << "量" << "m." << "běn" << "classifier for books; root; stem";
+    QTest::newRow("reading of HSK 3.0") << "都"
+                                        << "副"
+                                        << "adv."
+                                        << "dōu"
+                                        << "all; both";
+    QTest::newRow("backslash, long aside dropped") << "好"
+                                                   << "形"
+                                                   << "adj."
+                                                   << "hǎo"
+                                                   << "good fine; to think";
+    QTest::newRow("erhua, later row's part of speech") << "一会儿"
+                                                       << "副"
+                                                       << "adv."
+                                                       << "yī huìr"
+                                                       << "a moment";
+    QTest::newRow("no part of speech anywhere") << "不客气"
+                                                << "短语"
+                                                << "phr."
+                                                << "bù kè qi"
+                                                << "you're welcome";
+    QTest::newRow("measure word as a classifier first") << "本"
+                                                        << "量"
+                                                        << "m."
+                                                        << "běn"
+                                                        << "classifier for books; root; stem";
 }
 
 void TestPackWords::hskEntryFields()
@@ -325,26 +383,46 @@ void TestPackWords::spellOutNumbers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("spelled");
-    QTest::newRow("in text") << "24 hours" << "twenty-four hours";
-    QTest::newRow("zero") << "0" << "zero";
-    QTest::newRow("teen") << "13" << "thirteen";
-    QTest::newRow("hundred") << "100" << "one hundred";
-    QTest::newRow("largest four digits") << "9999" << "nine thousand nine hundred ninety-nine";
-    QTest::newRow("thousands comma") << "1,000 li" << "one thousand li";
-    QTest::newRow("million") << "100 million" << "one hundred million";
-    QTest::newRow("1st") << "1st" << "first";
-    QTest::newRow("2nd") << "2nd" << "second";
-    QTest::newRow("3rd") << "3rd" << "third";
-    QTest::newRow("4th") << "4th" << "fourth";
-    QTest::newRow("12th") << "12th" << "twelfth";
-    QTest::newRow("20th") << "20th century" << "twentieth century";
-    QTest::newRow("21st") << "21st" << "twenty-first";
-    QTest::newRow("decimal") << "0.5" << "zero point five";
-    QTest::newRow("decimal digits") << "0.33 cm" << "zero point three three cm";
-    QTest::newRow("leading zero") << "007" << "zero zero seven";
-    QTest::newRow("hyphenated") << "16-bit" << "sixteen-bit";
-    QTest::newRow("sentence end") << "in 2009." << "in two thousand nine.";
-    QTest::newRow("no digits") << "plain text" << "plain text";
+    QTest::newRow("in text") << "24 hours"
+                             << "twenty-four hours";
+    QTest::newRow("zero") << "0"
+                          << "zero";
+    QTest::newRow("teen") << "13"
+                          << "thirteen";
+    QTest::newRow("hundred") << "100"
+                             << "one hundred";
+    QTest::newRow("largest four digits") << "9999"
+                                         << "nine thousand nine hundred ninety-nine";
+    QTest::newRow("thousands comma") << "1,000 li"
+                                     << "one thousand li";
+    QTest::newRow("million") << "100 million"
+                             << "one hundred million";
+    QTest::newRow("1st") << "1st"
+                         << "first";
+    QTest::newRow("2nd") << "2nd"
+                         << "second";
+    QTest::newRow("3rd") << "3rd"
+                         << "third";
+    QTest::newRow("4th") << "4th"
+                         << "fourth";
+    QTest::newRow("12th") << "12th"
+                          << "twelfth";
+    QTest::newRow("20th") << "20th century"
+                          << "twentieth century";
+    QTest::newRow("21st") << "21st"
+                          << "twenty-first";
+    QTest::newRow("decimal") << "0.5"
+                             << "zero point five";
+    QTest::newRow("decimal digits") << "0.33 cm"
+                                    << "zero point three three cm";
+    QTest::newRow("leading zero") << "007"
+                                  << "zero zero seven";
+    QTest::newRow("hyphenated") << "16-bit"
+                                << "sixteen-bit";
+    QTest::newRow("sentence end") << "in 2009."
+                                  << "in two thousand nine.";
+    QTest::newRow("no digits") << "plain text"
+                               << "plain text";
 }
 
 void TestPackWords::spellOutNumbers()

@@ -61,7 +61,8 @@ private slots:
         const QByteArray& key = keyName == u"hsk" ? keys.hsk : keys.general;
         QCOMPARE(readAll(scrambled), fixtures::scrambleIndependently(plain, key));
 
-        QCOMPARE(runTool({QStringLiteral("unscramble"), QStringLiteral("--key"), keyName, scrambled, back}).exitCode, 0);
+        QCOMPARE(runTool({QStringLiteral("unscramble"), QStringLiteral("--key"), keyName, scrambled, back}).exitCode,
+                 0);
         QCOMPARE(readAll(back), plain);
     }
 

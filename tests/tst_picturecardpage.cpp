@@ -21,17 +21,19 @@ struct Syllable {
     const char* stem;
 };
 constexpr Syllable syllables[] = {
-    {"yī", "yi1"},   {"èr", "er4"},   {"sān", "san1"}, {"sì", "si4"},   {"wǔ", "wu3"},
-    {"liù", "liu4"}, {"qī", "qi1"},   {"bā", "ba1"},   {"jiǔ", "jiu3"}, {"shí", "shi2"},
-    {"mā", "ma1"},   {"má", "ma2"},   {"mǎ", "ma3"},   {"mà", "ma4"},   {"hǎo", "hao3"},
-    {"lái", "lai2"}, {"qù", "qu4"},   {"dà", "da4"},   {"xiǎo", "xiao3"}, {"zhōng", "zhong1"},
+    {"yī", "yi1"},   {"èr", "er4"}, {"sān", "san1"}, {"sì", "si4"},     {"wǔ", "wu3"},
+    {"liù", "liu4"}, {"qī", "qi1"}, {"bā", "ba1"},   {"jiǔ", "jiu3"},   {"shí", "shi2"},
+    {"mā", "ma1"},   {"má", "ma2"}, {"mǎ", "ma3"},   {"mà", "ma4"},     {"hǎo", "hao3"},
+    {"lái", "lai2"}, {"qù", "qu4"}, {"dà", "da4"},   {"xiǎo", "xiao3"}, {"zhōng", "zhong1"},
 };
 
 // The fields the page shows for card n of `category`: number, word, English, pinyin and the width
 // of the large picture (card n's picture is n pixels wide).
 QString card(const QString& category, int n)
 {
-    return QStringLiteral("%1 卡%1 %2 %1 %3 picture %1").arg(n).arg(category, QString::fromUtf8(syllables[n - 1].pinyin));
+    return QStringLiteral("%1 卡%1 %2 %1 %3 picture %1")
+        .arg(n)
+        .arg(category, QString::fromUtf8(syllables[n - 1].pinyin));
 }
 
 // Strip numbers and picture widths of the eight thumbnails starting at `first`, "-" for empty ones.
@@ -52,7 +54,8 @@ void writeCategory(const QString& root, const QString& category, int cards, cons
         list += QStringLiteral("卡%1,%2 %1,%3\r\n").arg(n).arg(category, QString::fromUtf8(syllables[n - 1].pinyin));
         if (without.contains(n))
             continue;
-        const QString picture = fixtures::writeFile(root, folder + QStringLiteral("%1-%2.jpg").arg(category).arg(n), {});
+        const QString picture =
+            fixtures::writeFile(root, folder + QStringLiteral("%1-%2.jpg").arg(category).arg(n), {});
         QImage image(n, 4, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
         QVERIFY(image.save(picture, "JPG"));
@@ -202,15 +205,16 @@ private slots:
         QTest::newRow("first thumbnail of page 2") << "animal" << QStringList{"next eight"} << 9 << false << true;
         QTest::newRow("then the next card") << "animal" << QStringList{"next eight", "next"} << 10 << true << true;
         QTest::newRow("thumbnail 2") << "color" << QStringList{"thumbnail 2"} << 2 << true << true;
-        QTest::newRow("next card onto the last") << "color" << QStringList{"next", "next", "next", "next"} << 5 << true
-                                                 << false;
-        QTest::newRow("thumbnail of the last card") << "color" << QStringList{"thumbnail 2", "thumbnail 5"} << 5 << true
-                                                    << false;
+        QTest::newRow("next card onto the last")
+            << "color" << QStringList{"next", "next", "next", "next"} << 5 << true << false;
+        QTest::newRow("thumbnail of the last card")
+            << "color" << QStringList{"thumbnail 2", "thumbnail 5"} << 5 << true << false;
         QTest::newRow("last card as the first of its strip")
             << "family members" << QStringList{"next eight"} << 9 << false << false;
-        QTest::newRow("previous card from the last") << "color" << QStringList{"thumbnail 2", "thumbnail 5", "previous"}
-                                                     << 4 << true << true;
-        QTest::newRow("previous card onto the first") << "color" << QStringList{"next", "previous"} << 1 << false << true;
+        QTest::newRow("previous card from the last")
+            << "color" << QStringList{"thumbnail 2", "thumbnail 5", "previous"} << 4 << true << true;
+        QTest::newRow("previous card onto the first")
+            << "color" << QStringList{"next", "previous"} << 1 << false << true;
     }
     void cardButtons()
     {
@@ -278,8 +282,7 @@ private slots:
     }
 
 private:
-    template <typename Button>
-    Button* button(const char* name)
+    template <typename Button> Button* button(const char* name)
     {
         return m_page->findChild<Button*>(QString::fromLatin1(name));
     }
@@ -317,7 +320,11 @@ private:
     QString shown()
     {
         const QPixmap picture = m_page->findChild<QLabel*>("img_tp")->pixmap();
-        return QStringList{label("lbl_js"), label("lbl_tpmc"), label("lbl_english"), label("lbl_pinyin"), "picture",
+        return QStringList{label("lbl_js"),
+                           label("lbl_tpmc"),
+                           label("lbl_english"),
+                           label("lbl_pinyin"),
+                           "picture",
                            picture.isNull() ? QStringLiteral("-") : QString::number(picture.width())}
             .join(u' ');
     }

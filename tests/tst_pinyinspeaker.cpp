@@ -1,6 +1,6 @@
 #include "core/programfolder.h"
-#include "speech/pinyinspeaker.h"
 #include "pinyin/syllabletables.h"
+#include "speech/pinyinspeaker.h"
 #include "speech/tonemarktable.h"
 #include "support/fakemediaplayer.h"
 
@@ -61,16 +61,26 @@ private slots:
     {
         QTest::addColumn<QString>("syllable");
         QTest::addColumn<QString>("stem");
-        QTest::newRow("xué") << "xué" << "xue2";
-        QTest::newRow("píng, the longest tail") << "píng" << "ping2";
-        QTest::newRow("xiǎng") << "xiǎng" << "xiang3";
-        QTest::newRow("nǚ") << "nǚ" << "nv3";
-        QTest::newRow("lüè") << "lüè" << "lve4";
-        QTest::newRow("guǒ") << "guǒ" << "guo3";
-        QTest::newRow("neutral de") << "de" << "de0";
-        QTest::newRow("neutral lü keeps its ü") << "lü" << "lü0";
-        QTest::newRow("m has no form") << "m" << "";
-        QTest::newRow("ê has no form") << "ê" << "";
+        QTest::newRow("xué") << "xué"
+                             << "xue2";
+        QTest::newRow("píng, the longest tail") << "píng"
+                                                << "ping2";
+        QTest::newRow("xiǎng") << "xiǎng"
+                               << "xiang3";
+        QTest::newRow("nǚ") << "nǚ"
+                            << "nv3";
+        QTest::newRow("lüè") << "lüè"
+                             << "lve4";
+        QTest::newRow("guǒ") << "guǒ"
+                             << "guo3";
+        QTest::newRow("neutral de") << "de"
+                                    << "de0";
+        QTest::newRow("neutral lü keeps its ü") << "lü"
+                                                << "lü0";
+        QTest::newRow("m has no form") << "m"
+                                       << "";
+        QTest::newRow("ê has no form") << "ê"
+                                       << "";
     }
     void stems()
     {
@@ -172,11 +182,21 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("count");
-        QTest::newRow("h, not zh, ch or sh") << "h" << "ha" << "huo" << 19;
-        QTest::newRow("o and ou") << "o" << "o" << "ou" << 2;
-        QTest::newRow("zh, the last row") << "zh" << "zha" << "zhuo" << 20;
-        QTest::newRow("l with ü") << "l" << "la" << "luo" << 25;
-        QTest::newRow("no row") << "v" << "" << "" << 0;
+        QTest::newRow("h, not zh, ch or sh") << "h"
+                                             << "ha"
+                                             << "huo" << 19;
+        QTest::newRow("o and ou") << "o"
+                                  << "o"
+                                  << "ou" << 2;
+        QTest::newRow("zh, the last row") << "zh"
+                                          << "zha"
+                                          << "zhuo" << 20;
+        QTest::newRow("l with ü") << "l"
+                                  << "la"
+                                  << "luo" << 25;
+        QTest::newRow("no row") << "v"
+                                << ""
+                                << "" << 0;
     }
     void syllableRows()
     {
@@ -195,10 +215,14 @@ private slots:
         QTest::addColumn<QString>("syllable");
         QTest::addColumn<QString>("character");
         QTest::addColumn<QStringList>("stems");
-        QTest::newRow("bu") << "bu" << "不" << QStringList{"bu4", "bu0", "bu2", "bu3", "bu4"};
-        QTest::newRow("me") << "me" << "么" << QStringList{"me0", "me0", "me2", "me3", "me4"};
-        QTest::newRow("lü") << "lü" << "旅" << QStringList{"lv3", "lü0", "lü2", "lü3", "lü4"};
-        QTest::newRow("ba never falls back to tone 1") << "ba" << "巴" << QStringList{"ba1", "ba0", "ba2", "ba3", "ba4"};
+        QTest::newRow("bu") << "bu"
+                            << "不" << QStringList{"bu4", "bu0", "bu2", "bu3", "bu4"};
+        QTest::newRow("me") << "me"
+                            << "么" << QStringList{"me0", "me0", "me2", "me3", "me4"};
+        QTest::newRow("lü") << "lü"
+                            << "旅" << QStringList{"lv3", "lü0", "lü2", "lü3", "lü4"};
+        QTest::newRow("ba never falls back to tone 1") << "ba"
+                                                       << "巴" << QStringList{"ba1", "ba0", "ba2", "ba3", "ba4"};
     }
     void syllableSounds()
     {
@@ -231,9 +255,9 @@ private slots:
             }
         }
         for (const QString& entry : pinyin::syllableCharTable().split(u' ', Qt::SkipEmptyParts)) {
-            const qsizetype han = std::find_if(entry.begin(), entry.end(),
-                                               [](QChar c) { return c.script() == QChar::Script_Han; })
-                                  - entry.begin();
+            const qsizetype han =
+                std::find_if(entry.begin(), entry.end(), [](QChar c) { return c.script() == QChar::Script_Han; })
+                - entry.begin();
             QVERIFY2(han < entry.size(), qPrintable(entry));
             const auto sound = pinyin::syllableSound(entry.left(han));
             QVERIFY2(sound && sound->character == entry.at(han), qPrintable(entry));

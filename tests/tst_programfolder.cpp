@@ -19,14 +19,22 @@ private slots:
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("exact, backslashes") << "data\\mp3\\sound2.wav" << "data/mp3/sound2.wav";
-        QTest::newRow("slashes") << "data/mp3/sound2.wav" << "data/mp3/sound2.wav";
-        QTest::newRow("file named in another case") << "language\\English.ini" << "language/english.ini";
-        QTest::newRow("folders in another case") << "DATA\\Mp3\\SOUND2.WAV" << "data/mp3/sound2.wav";
-        QTest::newRow("lower case for upper") << "data\\picture\\zdh3.bmp" << "data/picture/ZDH3.bmp";
-        QTest::newRow("missing file kept as written") << "Data\\mp3\\New.wav" << "data/mp3/New.wav";
-        QTest::newRow("missing folder and the rest kept") << "data\\Pinyin\\A.swf" << "data/Pinyin/A.swf";
-        QTest::newRow("file beside the executable") << "option.ini" << "option.ini";
+        QTest::newRow("exact, backslashes") << "data\\mp3\\sound2.wav"
+                                            << "data/mp3/sound2.wav";
+        QTest::newRow("slashes") << "data/mp3/sound2.wav"
+                                 << "data/mp3/sound2.wav";
+        QTest::newRow("file named in another case") << "language\\English.ini"
+                                                    << "language/english.ini";
+        QTest::newRow("folders in another case") << "DATA\\Mp3\\SOUND2.WAV"
+                                                 << "data/mp3/sound2.wav";
+        QTest::newRow("lower case for upper") << "data\\picture\\zdh3.bmp"
+                                              << "data/picture/ZDH3.bmp";
+        QTest::newRow("missing file kept as written") << "Data\\mp3\\New.wav"
+                                                      << "data/mp3/New.wav";
+        QTest::newRow("missing folder and the rest kept") << "data\\Pinyin\\A.swf"
+                                                          << "data/Pinyin/A.swf";
+        QTest::newRow("file beside the executable") << "option.ini"
+                                                    << "option.ini";
     }
     void resolves()
     {

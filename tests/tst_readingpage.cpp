@@ -64,9 +64,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("text");
-        QTest::newRow("poems") << 2 << "TntListBox6" << "感遇\n兰叶春葳蕤\n";
-        QTest::newRow("jokes") << 3 << "TntListBox5" << "换靴子\n一双靴子\n";
-        QTest::newRow("idiom stories again") << 1 << "TntListBox3" << "百发百中\nbǎi fā bǎi zhòng\n";
+        QTest::newRow("poems") << 2 << "TntListBox6"
+                               << "感遇\n兰叶春葳蕤\n";
+        QTest::newRow("jokes") << 3 << "TntListBox5"
+                               << "换靴子\n一双靴子\n";
+        QTest::newRow("idiom stories again") << 1 << "TntListBox3"
+                                             << "百发百中\nbǎi fā bǎi zhòng\n";
     }
     void kindShowsItsListAndFirstText()
     {
@@ -161,14 +164,16 @@ private slots:
             titles->setCurrentRow(1);
             QVERIFY_THROWS_EXCEPTION(core::Error, page->showIdiomStory());
         } else {
-            QVERIFY_THROWS_EXCEPTION(core::Error,
-                                     kind == 2 ? page->showPoems() : page->showJokes());
+            QVERIFY_THROWS_EXCEPTION(core::Error, kind == 2 ? page->showPoems() : page->showJokes());
         }
         QCOMPARE(text(), QStringLiteral("百发百中\nbǎi fā bǎi zhòng\n"));
     }
 
 private:
-    void write(const QString& relative, const QByteArray& bytes) { fixtures::writeFile(m_dir->path(), relative, bytes); }
+    void write(const QString& relative, const QByteArray& bytes)
+    {
+        fixtures::writeFile(m_dir->path(), relative, bytes);
+    }
     QToolButton* button(int k) { return m_page->findChild<QToolButton*>(QStringLiteral("button_kwyd%1").arg(k)); }
     QListWidget* list(const QString& name) { return m_page->findChild<QListWidget*>(name); }
     QPlainTextEdit* tongueTwisters() { return m_page->findChild<QPlainTextEdit*>("mem_rkl"); }

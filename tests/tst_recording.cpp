@@ -14,10 +14,10 @@ private slots:
         QTest::addColumn<bool>("wasOpen");
         QTest::addColumn<platform::PlayOptions>("options");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("closed, no options") << false << platform::PlayOptions{}
-                                            << QStringList{"file /a.mp3", "open", "play"};
-        QTest::newRow("open recording closed first") << true << platform::PlayOptions{}
-                                                     << QStringList{"close", "file /a.mp3", "open", "play"};
+        QTest::newRow("closed, no options")
+            << false << platform::PlayOptions{} << QStringList{"file /a.mp3", "open", "play"};
+        QTest::newRow("open recording closed first")
+            << true << platform::PlayOptions{} << QStringList{"close", "file /a.mp3", "open", "play"};
         QTest::newRow("start only") << false << platform::PlayOptions{100, {}}
                                     << QStringList{"file /a.mp3", "open", "start 100", "play"};
         QTest::newRow("start and end") << false << platform::PlayOptions{220, 800}

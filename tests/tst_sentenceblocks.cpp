@@ -11,8 +11,14 @@ namespace {
 
 // A title block and two sentence blocks, the second without its English line.
 const QStringList lessonText = {
-    "Dì sān kè", "问路", "Asking the way", "Qǐngwèn, yínháng zài nǎr?", "请问，银行在哪儿？",
-    "Excuse me, where is the bank?", "Yìzhí wǎng qián zǒu.", "一直往前走。",
+    "Dì sān kè",
+    "问路",
+    "Asking the way",
+    "Qǐngwèn, yínháng zài nǎr?",
+    "请问，银行在哪儿？",
+    "Excuse me, where is the bank?",
+    "Yìzhí wǎng qián zǒu.",
+    "一直往前走。",
 };
 
 // `count` numbered lines: for texts longer or shorter than the one above.
@@ -66,40 +72,62 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<LineLayout>("expected");
         const auto titleCompanion = [](const QString& caption, int top) {
-            return LineLayout{.role = LineRole::TitleCompanion, .caption = caption, .top = top,
-                              .timesFont = true, .pointSize = 14, .bold = true, .centred = true};
+            return LineLayout{.role = LineRole::TitleCompanion,
+                              .caption = caption,
+                              .top = top,
+                              .timesFont = true,
+                              .pointSize = 14,
+                              .bold = true,
+                              .centred = true};
         };
         const auto companion = [](const QString& line, int top) {
-            return LineLayout{.role = LineRole::Companion, .caption = "    " + line, .top = top, .left = 10,
-                              .timesFont = true, .pointSize = 13};
+            return LineLayout{.role = LineRole::Companion,
+                              .caption = "    " + line,
+                              .top = top,
+                              .left = 10,
+                              .timesFont = true,
+                              .pointSize = 13};
         };
         const auto sentence = [](const QString& caption, int top, int k, int tag) {
-            return LineLayout{.role = LineRole::Sentence, .caption = caption, .top = top, .left = 10,
-                              .pointSize = 12, .playable = true, .sentence = k, .tag = tag};
+            return LineLayout{.role = LineRole::Sentence,
+                              .caption = caption,
+                              .top = top,
+                              .left = 10,
+                              .pointSize = 12,
+                              .playable = true,
+                              .sentence = k,
+                              .tag = tag};
         };
         QTest::newRow("lesson line 1") << Viewer::Lesson << 1 << titleCompanion("Dì sān kè", 0);
-        QTest::newRow("lesson title plays recording 0")
-            << Viewer::Lesson << 2
-            << LineLayout{.role = LineRole::Title, .caption = "问路", .top = 25, .pointSize = 14, .bold = true,
-                          .centred = true, .playable = true, .sentence = 0, .tag = 1};
+        QTest::newRow("lesson title plays recording 0") << Viewer::Lesson << 2
+                                                        << LineLayout{.role = LineRole::Title,
+                                                                      .caption = "问路",
+                                                                      .top = 25,
+                                                                      .pointSize = 14,
+                                                                      .bold = true,
+                                                                      .centred = true,
+                                                                      .playable = true,
+                                                                      .sentence = 0,
+                                                                      .tag = 1};
         QTest::newRow("lesson line 3") << Viewer::Lesson << 3 << titleCompanion("Asking the way", 50);
         // The block step: line 4 sits 32 below line 3, not 25.
-        QTest::newRow("lesson line 4 indented")
-            << Viewer::Lesson << 4 << companion("Qǐngwèn, yínháng zài nǎr?", 82);
+        QTest::newRow("lesson line 4 indented") << Viewer::Lesson << 4 << companion("Qǐngwèn, yínháng zài nǎr?", 82);
         QTest::newRow("lesson sentence 1 is 57 below line 3")
             << Viewer::Lesson << 5 << sentence("1.请问，银行在哪儿？", 107, 1, 2);
         QTest::newRow("lesson line 6") << Viewer::Lesson << 6 << companion("Excuse me, where is the bank?", 132);
         QTest::newRow("lesson line 7 after the block step")
             << Viewer::Lesson << 7 << companion("Yìzhí wǎng qián zǒu.", 164);
         QTest::newRow("lesson sentence 2") << Viewer::Lesson << 8 << sentence("2.一直往前走。", 189, 2, 3);
-        QTest::newRow("dialogue title has no recording")
-            << Viewer::Dialogue << 2
-            << LineLayout{.role = LineRole::Title, .caption = "问路", .top = 25, .pointSize = 14, .bold = true,
-                          .centred = true};
+        QTest::newRow("dialogue title has no recording") << Viewer::Dialogue << 2
+                                                         << LineLayout{.role = LineRole::Title,
+                                                                       .caption = "问路",
+                                                                       .top = 25,
+                                                                       .pointSize = 14,
+                                                                       .bold = true,
+                                                                       .centred = true};
         QTest::newRow("dialogue sentence 1 tagged 1")
             << Viewer::Dialogue << 5 << sentence("1.请问，银行在哪儿？", 107, 1, 1);
-        QTest::newRow("dialogue sentence 2 tagged 2")
-            << Viewer::Dialogue << 8 << sentence("2.一直往前走。", 189, 2, 2);
+        QTest::newRow("dialogue sentence 2 tagged 2") << Viewer::Dialogue << 8 << sentence("2.一直往前走。", 189, 2, 2);
     }
     void layout()
     {
@@ -173,14 +201,25 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("pinyin");
         QTest::addColumn<bool>("playsByWord");
-        QTest::newRow("numbered word") << "1.你好 nǐ hǎo" << "1.你好" << "nǐ hǎo" << true;
-        QTest::newRow("word of characters") << "你好 nǐ hǎo" << "你好" << "nǐ hǎo" << false;
-        QTest::newRow("no space: all pinyin") << " 你好\r" << "" << "你好" << false;
-        QTest::newRow("leading blank: the first space comes first") << " 2.谢谢 xièxie" << "" << "2.谢谢 xièxie"
-                                                                     << false;
-        QTest::newRow("tab and control characters trimmed")
-            << "\t\x01" "3.再见\t zàijiàn \r" << "3.再见" << "zàijiàn" << true;
-        QTest::newRow("empty") << "" << "" << "" << false;
+        QTest::newRow("numbered word") << "1.你好 nǐ hǎo"
+                                       << "1.你好"
+                                       << "nǐ hǎo" << true;
+        QTest::newRow("word of characters") << "你好 nǐ hǎo"
+                                            << "你好"
+                                            << "nǐ hǎo" << false;
+        QTest::newRow("no space: all pinyin") << " 你好\r"
+                                              << ""
+                                              << "你好" << false;
+        QTest::newRow("leading blank: the first space comes first") << " 2.谢谢 xièxie"
+                                                                    << ""
+                                                                    << "2.谢谢 xièxie" << false;
+        QTest::newRow("tab and control characters trimmed") << "\t\x01"
+                                                               "3.再见\t zàijiàn \r"
+                                                            << "3.再见"
+                                                            << "zàijiàn" << true;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "" << false;
     }
     void lessonWord()
     {
@@ -216,11 +255,22 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("pinyin");
         QTest::addColumn<QString>("english");
-        QTest::newRow("three fields") << "你好:nǐ hǎo:hello" << "你好" << "nǐ hǎo" << "hello";
-        QTest::newRow("English with a colon")
-            << "再见: zàijiàn: goodbye: see you" << "再见" << "zàijiàn" << "goodbye: see you";
-        QTest::newRow("one colon: no pinyin") << "\t谢谢 : thank you \r" << "谢谢" << "" << "thank you";
-        QTest::newRow("no colon: all English") << "  excuse me " << "" << "" << "excuse me";
+        QTest::newRow("three fields") << "你好:nǐ hǎo:hello"
+                                      << "你好"
+                                      << "nǐ hǎo"
+                                      << "hello";
+        QTest::newRow("English with a colon") << "再见: zàijiàn: goodbye: see you"
+                                              << "再见"
+                                              << "zàijiàn"
+                                              << "goodbye: see you";
+        QTest::newRow("one colon: no pinyin") << "\t谢谢 : thank you \r"
+                                              << "谢谢"
+                                              << ""
+                                              << "thank you";
+        QTest::newRow("no colon: all English") << "  excuse me "
+                                               << ""
+                                               << ""
+                                               << "excuse me";
     }
     void dialogueWord()
     {
@@ -239,9 +289,15 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("file");
-        QTest::newRow("label and name") << "中 zhong1" << "中" << "zhong1.swf";
-        QTest::newRow("name not trimmed") << "\t中  zhong1 " << "中" << " zhong1 .swf";
-        QTest::newRow("no space: all name") << "zhong1" << "" << "zhong1.swf";
+        QTest::newRow("label and name") << "中 zhong1"
+                                        << "中"
+                                        << "zhong1.swf";
+        QTest::newRow("name not trimmed") << "\t中  zhong1 "
+                                          << "中"
+                                          << " zhong1 .swf";
+        QTest::newRow("no space: all name") << "zhong1"
+                                            << ""
+                                            << "zhong1.swf";
     }
     void writingEntry()
     {
@@ -280,9 +336,9 @@ private slots:
         makeEntries(category.path(), {"c/", "B/", "a/", ".hidden/", "Locked/", "notes.txt"});
         QVERIFY(QFile::link(category.filePath("a"), category.filePath("link")));
         // Read-only by its bits: root could still write into it.
-        QVERIFY(QFile::setPermissions(category.filePath("Locked"), QFile::ReadOwner | QFile::ExeOwner |
-                                                                       QFile::ReadGroup | QFile::ExeGroup |
-                                                                       QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(category.filePath("Locked"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                                       | QFile::ExeGroup | QFile::ReadOther
+                                                                       | QFile::ExeOther));
 
         QStringList names = lessons::dialogueFolders(category.path());
         QCOMPARE(names, QStringList({"a", "B", "c"}));

@@ -129,10 +129,10 @@ private slots:
         QTest::addColumn<SoundPage::Kind>("kind");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("icon");
-        QTest::newRow("initials: a plain box") << SoundPage::Kind::Initials << "bo1"
-                                               << int(platform::MessageBoxes::Icon::None);
-        QTest::newRow("finals: an error box") << SoundPage::Kind::Finals << "a1"
-                                              << int(platform::MessageBoxes::Icon::Error);
+        QTest::newRow("initials: a plain box")
+            << SoundPage::Kind::Initials << "bo1" << int(platform::MessageBoxes::Icon::None);
+        QTest::newRow("finals: an error box")
+            << SoundPage::Kind::Finals << "a1" << int(platform::MessageBoxes::Icon::Error);
     }
     void speakerReportsAMissingRecording()
     {

@@ -42,8 +42,8 @@ private slots:
         for (const auto* table : {&pinyin::initials(), &pinyin::finals()}) {
             for (const pinyin::SoundItem& item : *table) {
                 const QString name = QString::fromUtf16(item.text);
-                QTest::newRow(qPrintable(name)) << name << QString::fromUtf16(item.character)
-                                                << QString::fromLatin1(item.sound) << item.picture;
+                QTest::newRow(qPrintable(name))
+                    << name << QString::fromUtf16(item.character) << QString::fromLatin1(item.sound) << item.picture;
             }
         }
     }
@@ -92,7 +92,8 @@ private slots:
             if (line.size() > 1 && line.startsWith(u'|'))
                 QTest::newRow(qPrintable(line.mid(1))) << line.mid(1) << line.mid(1);
         }
-        QTest::newRow("none") << "xyz" << "";
+        QTest::newRow("none") << "xyz"
+                              << "";
     }
     void descriptions()
     {
@@ -107,10 +108,11 @@ private slots:
 
     void theBEntryReadsAsWritten()
     {
-        QCOMPARE(pinyin::descriptionOf("b"),
-                 QStringLiteral("b\r\n\r\n发音时，双唇紧闭，口腔蓄气，然后气流冲破双唇阻碍，在口腔发生共鸣而发声。  \r\n"
-                                "Close tightly your lips with air in your mouth; then the breath break through your lips "
-                                "and make resonance inside the oral cavity.  \r\n"));
+        QCOMPARE(
+            pinyin::descriptionOf("b"),
+            QStringLiteral("b\r\n\r\n发音时，双唇紧闭，口腔蓄气，然后气流冲破双唇阻碍，在口腔发生共鸣而发声。  \r\n"
+                           "Close tightly your lips with air in your mouth; then the breath break through your lips "
+                           "and make resonance inside the oral cavity.  \r\n"));
     }
 
     void everyGridItemHasItsOwnDescription()

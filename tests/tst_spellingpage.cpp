@@ -34,7 +34,10 @@ private slots:
         QStringList keys;
         for (const pinyin::SoundItem& initial : pinyin::initials())
             keys << QString::fromUtf16(initial.text);
-        keys << "a" << "o" << "e" << "y";
+        keys << "a"
+             << "o"
+             << "e"
+             << "y";
         for (int row = 0; row < m_grid->rowCount(); ++row) {
             for (int column = 0; column < m_grid->columnCount(); ++column) {
                 const QTableWidgetItem* item = m_grid->item(row, column);
@@ -66,11 +69,16 @@ private slots:
         QTest::addColumn<QString>("character");
         QTest::addColumn<QStringList>("missing");
         QTest::addColumn<QString>("played");
-        QTest::newRow("bu") << 0 << "bu" << "不" << QStringList{} << "bu4";
-        QTest::newRow("me") << 2 << "me" << "么" << QStringList{} << "me0";
-        QTest::newRow("lü") << 7 << "lü" << "旅" << QStringList{} << "lv3";
-        QTest::newRow("ba falls back to ba0, never tone 1") << 0 << "ba" << "巴" << QStringList{"ba1"} << "ba0";
-        QTest::newRow("ba falls back further") << 0 << "ba" << "巴" << QStringList{"ba1", "ba0", "ba2"} << "ba3";
+        QTest::newRow("bu") << 0 << "bu"
+                            << "不" << QStringList{} << "bu4";
+        QTest::newRow("me") << 2 << "me"
+                            << "么" << QStringList{} << "me0";
+        QTest::newRow("lü") << 7 << "lü"
+                            << "旅" << QStringList{} << "lv3";
+        QTest::newRow("ba falls back to ba0, never tone 1") << 0 << "ba"
+                                                            << "巴" << QStringList{"ba1"} << "ba0";
+        QTest::newRow("ba falls back further") << 0 << "ba"
+                                               << "巴" << QStringList{"ba1", "ba0", "ba2"} << "ba3";
     }
     void syllableShowsAndPlays()
     {

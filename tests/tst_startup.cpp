@@ -6,11 +6,11 @@
 #include "support/fakeservices.h"
 #include "support/fixtures.h"
 
-#include <QtTest>
 #include <QComboBox>
 #include <QLabel>
-#include <QTableWidget>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -50,8 +50,9 @@ private slots:
         auto form = makeForm();
         QCOMPARE(m_fakes->messages.shown.size(), 1);
         QCOMPARE(m_fakes->messages.shown[0].caption, QStringLiteral("Pelorin"));
-        QCOMPARE(m_fakes->messages.shown[0].text,
-                 QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(
+            m_fakes->messages.shown[0].text,
+            QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(QDir::toNativeSeparators(path)));
         QVERIFY(form->dataTexts().soundNames.isEmpty());
         QVERIFY(form->dataTexts().dictionaryText.isEmpty());
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lbl_ver"))->text(), QStringLiteral("4.42"));
@@ -99,10 +100,12 @@ private slots:
         QTest::addColumn<QString>("remove");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("gridsWritten");
-        QTest::newRow("language value that is no number")
-            << QByteArray("[language]\nlanguage=abc\n") << "" << "'abc' is not a valid integer value" << false;
-        QTest::newRow("missing language folder") << QByteArray() << "language" << "System Error.  Code: 2." << false;
-        QTest::newRow("missing data file") << QByteArray() << "data/py/py.txt" << "Cannot open file" << true;
+        QTest::newRow("language value that is no number") << QByteArray("[language]\nlanguage=abc\n") << ""
+                                                          << "'abc' is not a valid integer value" << false;
+        QTest::newRow("missing language folder") << QByteArray() << "language"
+                                                 << "System Error.  Code: 2." << false;
+        QTest::newRow("missing data file") << QByteArray() << "data/py/py.txt"
+                                           << "Cannot open file" << true;
     }
     void failuresEndTheSequence()
     {

@@ -26,8 +26,8 @@ struct Tag {
 // A timeline read back tag by tag, the way a player reads it.
 struct Timeline {
     quint16 declaredFrames = 0;
-    QList<Tag> tags;          // without the closing End
-    bool endsAtEnd = false;   // an End tag closes the timeline exactly at the end of its bytes
+    QList<Tag> tags;        // without the closing End
+    bool endsAtEnd = false; // an End tag closes the timeline exactly at the end of its bytes
     int shownFrames = 0;
 
     QList<int> framesOf(int code) const
@@ -110,13 +110,15 @@ void verifyHeader(const QByteArray& movie, quint16 frames)
 
 QByteArray strokeFile(const QString& character)
 {
-    QFile file(QStringLiteral(PELORIN_SOURCE_DIR "/third_party/npm/node_modules/hanzi-writer-data/%1.json").arg(character));
+    QFile file(
+        QStringLiteral(PELORIN_SOURCE_DIR "/third_party/npm/node_modules/hanzi-writer-data/%1.json").arg(character));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing stroke data for %s", qPrintable(character));
     return file.readAll();
 }
 
-const QString soundNames = QStringLiteral("一yi1 \n中zhong1 \n国guo2 \n\U00020000qiu1 \n中zhong4 \n好 好hao3 \n丁ding1");
+const QString soundNames =
+    QStringLiteral("一yi1 \n中zhong1 \n国guo2 \n\U00020000qiu1 \n中zhong4 \n好 好hao3 \n丁ding1");
 
 } // namespace
 
@@ -269,7 +271,8 @@ private slots:
         QTest::newRow("point of texts") << R"({"strokes": [)" + path + R"(], "medians": [[["0", "0"]]]})";
         QTest::newRow("stroke not a text") << QByteArray(R"({"strokes": [5], "medians": [[[0, 0]]]})");
         QTest::newRow("stroke without outline") << QByteArray(R"({"strokes": [""], "medians": [[[0, 0]]]})");
-        QTest::newRow("unknown path command") << QByteArray(R"({"strokes": ["M 0 0 A 1 1 0 0 0 5 5 Z"], "medians": [[[0, 0]]]})");
+        QTest::newRow("unknown path command")
+            << QByteArray(R"({"strokes": ["M 0 0 A 1 1 0 0 0 5 5 Z"], "medians": [[[0, 0]]]})");
         QTest::newRow("path lacks a number") << QByteArray(R"({"strokes": ["M 0 0 L 10 Z"], "medians": [[[0, 0]]]})");
     }
     void rejectsMalformedStrokeData()
@@ -349,10 +352,14 @@ private slots:
     {
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("name");
-        QTest::newRow("entry in the middle") << "国" << "guo2";
-        QTest::newRow("first occurrence counts") << "中" << "zhong1";
-        QTest::newRow("last entry without a space") << "丁" << "ding1";
-        QTest::newRow("character beyond the basic plane") << "\U00020000" << "qiu1";
+        QTest::newRow("entry in the middle") << "国"
+                                             << "guo2";
+        QTest::newRow("first occurrence counts") << "中"
+                                                 << "zhong1";
+        QTest::newRow("last entry without a space") << "丁"
+                                                    << "ding1";
+        QTest::newRow("character beyond the basic plane") << "\U00020000"
+                                                          << "qiu1";
     }
     void soundName()
     {
@@ -385,7 +392,8 @@ private slots:
         QTest::addColumn<QString>("lessonList");
         QTest::addColumn<QStringList>("files");
         QTest::newRow("lessons numbered from 0 by line")
-            << "中国\n一\n" << QStringList{"中 zhong1_0.swf", "国 guo2_0.swf", "一 yi1_1.swf"};
+            << "中国\n一\n"
+            << QStringList{"中 zhong1_0.swf", "国 guo2_0.swf", "一 yi1_1.swf"};
         QTest::newRow("CRLF, no final line break") << "中\r\n国" << QStringList{"中 zhong1_0.swf", "国 guo2_1.swf"};
         QTest::newRow("an empty line is a lesson") << "中\n\n国\n" << QStringList{"中 zhong1_0.swf", "国 guo2_2.swf"};
         QTest::newRow("a character beyond the basic plane")

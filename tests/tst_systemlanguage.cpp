@@ -39,8 +39,8 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::newRow("LC_ALL wins") << QByteArray("ja_JP") << QByteArray("zh_TW") << QByteArray("zh_CN")
                                      << LanguageId::Japanese;
-        QTest::newRow("then LC_MESSAGES") << QByteArray() << QByteArray("zh_TW") << QByteArray("zh_CN")
-                                          << LanguageId::TraditionalChinese;
+        QTest::newRow("then LC_MESSAGES")
+            << QByteArray() << QByteArray("zh_TW") << QByteArray("zh_CN") << LanguageId::TraditionalChinese;
         QTest::newRow("then LANG") << QByteArray() << QByteArray() << QByteArray("zh_CN")
                                    << LanguageId::SimplifiedChinese;
         QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << LanguageId::English;

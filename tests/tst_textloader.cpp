@@ -12,7 +12,10 @@ const QByteArray key = "Kq7#zP2"; // seven characters, like the general key
 // An in-memory stream that counts its read requests.
 class CountingStream final : public content::ByteStream {
 public:
-    explicit CountingStream(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    explicit CountingStream(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+    }
     qint64 read(char* buffer, qint64 count) override
     {
         ++reads;
@@ -51,8 +54,8 @@ private slots:
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("mark only") << QByteArray("\xFF\xFE") << QString();
         QTest::newRow("one byte") << QByteArray("a") << QStringLiteral("a");
-        QTest::newRow("odd trailing byte dropped") << fixtures::utf16le(QStringLiteral("ab")) + 'x'
-                                                   << QStringLiteral("ab");
+        QTest::newRow("odd trailing byte dropped")
+            << fixtures::utf16le(QStringLiteral("ab")) + 'x' << QStringLiteral("ab");
         // Bytes 8 to 10 are keyed with K[1] to K[3]: long enough to wrap the key.
         QTest::newRow("8-bit longer than the key") << QByteArray("0123456789abcdef") << "0123456789abcdef";
     }
@@ -60,8 +63,8 @@ private slots:
     {
         QFETCH(QByteArray, plain);
         QFETCH(QString, text);
-        const QString path = fixtures::writeFile(m_dir->path(), QStringLiteral("s.txt"),
-                                                 fixtures::scrambleIndependently(plain, key));
+        const QString path =
+            fixtures::writeFile(m_dir->path(), QStringLiteral("s.txt"), fixtures::scrambleIndependently(plain, key));
         QCOMPARE(content::loadScrambledFile(path, key), text);
     }
 
@@ -77,8 +80,8 @@ private slots:
     void keyIndexStartsAtZeroInEveryRead()
     {
         const QByteArray plain = "abcdef";
-        const QString path = fixtures::writeFile(m_dir->path(), QStringLiteral("r.txt"),
-                                                 fixtures::scrambleIndependently(plain, key));
+        const QString path =
+            fixtures::writeFile(m_dir->path(), QStringLiteral("r.txt"), fixtures::scrambleIndependently(plain, key));
         content::ScrambledFileStream stream(path, key);
         char first[3];
         char second[3];
@@ -109,14 +112,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("LF") << "a\nb\n" << "a\r\nb\r\n";
-        QTest::newRow("CR") << "a\rb" << "a\r\nb";
-        QTest::newRow("CR LF kept") << "a\r\nb" << "a\r\nb";
+        QTest::newRow("LF") << "a\nb\n"
+                            << "a\r\nb\r\n";
+        QTest::newRow("CR") << "a\rb"
+                            << "a\r\nb";
+        QTest::newRow("CR LF kept") << "a\r\nb"
+                                    << "a\r\nb";
         QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a\r\nb";
-        QTest::newRow("LF CR is two breaks") << "a\n\rb" << "a\r\n\r\nb";
-        QTest::newRow("empty lines") << "\n\n" << "\r\n\r\n";
+        QTest::newRow("LF CR is two breaks") << "a\n\rb"
+                                             << "a\r\n\r\nb";
+        QTest::newRow("empty lines") << "\n\n"
+                                     << "\r\n\r\n";
         QTest::newRow("mixed") << QStringLiteral("1\r2\n3\r\n4\u20285") << "1\r\n2\r\n3\r\n4\r\n5";
-        QTest::newRow("control characters kept") << "a\tb\x0b" << "a\tb\x0b";
+        QTest::newRow("control characters kept") << "a\tb\x0b"
+                                                 << "a\tb\x0b";
         QTest::newRow("many lone breaks grow the text") << QString(100, u'\n') << QStringLiteral("\r\n").repeated(100);
     }
     void lineBreaks()
@@ -159,8 +168,8 @@ private slots:
 
     void plainFileLoadsEitherEncoding()
     {
-        const QString path = fixtures::writeFile(m_dir->path(), QStringLiteral("p.txt"),
-                                                 fixtures::utf16be(QStringLiteral("一\n二")));
+        const QString path =
+            fixtures::writeFile(m_dir->path(), QStringLiteral("p.txt"), fixtures::utf16be(QStringLiteral("一\n二")));
         QCOMPARE(content::loadFile(path), QStringLiteral("一\r\n二"));
     }
 

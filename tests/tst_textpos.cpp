@@ -11,13 +11,20 @@ private slots:
         QTest::addColumn<QString>("sub");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("position");
-        QTest::newRow("at the start") << "中" << "中国人" << 1;
-        QTest::newRow("first of several") << "人" << "人中人" << 1;
-        QTest::newRow("inside") << "国人" << "中国人" << 2;
-        QTest::newRow("absent") << "美" << "中国人" << 0;
-        QTest::newRow("empty sub is never found") << "" << "中国人" << 0;
-        QTest::newRow("empty text") << "中" << "" << 0;
-        QTest::newRow("longer than text") << "中国人民" << "中国人" << 0;
+        QTest::newRow("at the start") << "中"
+                                      << "中国人" << 1;
+        QTest::newRow("first of several") << "人"
+                                          << "人中人" << 1;
+        QTest::newRow("inside") << "国人"
+                                << "中国人" << 2;
+        QTest::newRow("absent") << "美"
+                                << "中国人" << 0;
+        QTest::newRow("empty sub is never found") << ""
+                                                  << "中国人" << 0;
+        QTest::newRow("empty text") << "中"
+                                    << "" << 0;
+        QTest::newRow("longer than text") << "中国人民"
+                                          << "中国人" << 0;
     }
     void find()
     {
@@ -66,10 +73,22 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("first of two") << "动/ài/love" << "/" << "动" << "ài/love";
-        QTest::newRow("at the start") << "/ài" << "/" << "" << "ài";
-        QTest::newRow("two-character separator") << "a\r\nb" << "\r\n" << "a" << "b";
-        QTest::newRow("absent: nothing before, all stays") << "ài" << "/" << "" << "ài";
+        QTest::newRow("first of two") << "动/ài/love"
+                                      << "/"
+                                      << "动"
+                                      << "ài/love";
+        QTest::newRow("at the start") << "/ài"
+                                      << "/"
+                                      << ""
+                                      << "ài";
+        QTest::newRow("two-character separator") << "a\r\nb"
+                                                 << "\r\n"
+                                                 << "a"
+                                                 << "b";
+        QTest::newRow("absent: nothing before, all stays") << "ài"
+                                                           << "/"
+                                                           << ""
+                                                           << "ài";
     }
     void cutAt()
     {

@@ -42,10 +42,7 @@ class TestUpdateCheck : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
@@ -172,10 +169,14 @@ private slots:
         const QString newer =
             QStringLiteral("Current version:4.42 ,Newest version:%1\r\nDo you update from website now ?");
         QTest::newRow("4.5 after 4.42") << QByteArray() << page("4.5") << "4.5" << newer.arg("4.5");
-        QTest::newRow("4.100 is no newer") << QByteArray() << page("4.100") << "4.100" << "";
-        QTest::newRow("10.0 is no newer") << QByteArray() << page("10.0") << "10.0" << "";
-        QTest::newRow("equal") << QByteArray() << page("4.42") << "4.42" << "";
-        QTest::newRow("missing value") << QByteArray() << pageWithoutValue << "" << "";
+        QTest::newRow("4.100 is no newer") << QByteArray() << page("4.100") << "4.100"
+                                           << "";
+        QTest::newRow("10.0 is no newer") << QByteArray() << page("10.0") << "10.0"
+                                          << "";
+        QTest::newRow("equal") << QByteArray() << page("4.42") << "4.42"
+                               << "";
+        QTest::newRow("missing value") << QByteArray() << pageWithoutValue << ""
+                                       << "";
         // The dialog's installed version is its own setting, not the main window's.
         QTest::newRow("Version of option.ini does not count")
             << QByteArray("[Version]\r\nVersion=4.50\r\n") << page("4.45") << "4.45" << newer.arg("4.45");
@@ -288,12 +289,9 @@ private slots:
         QTest::addColumn<int>("system");
         QTest::addColumn<QString>("caption");
         QTest::newRow("English when unset") << QByteArray() << 2052 << "Current version:";
-        QTest::newRow("Simplified Chinese")
-            << QByteArray("[language]\r\nlanguage=2\r\n") << 1033 << "当前版本：";
-        QTest::newRow("automatic, Taiwan")
-            << QByteArray("[language]\r\nlanguage=0\r\n") << 1028 << "目前版本：";
-        QTest::newRow("automatic, Japan")
-            << QByteArray("[language]\r\nlanguage=0\r\n") << 1041 << "現在のバージョン：";
+        QTest::newRow("Simplified Chinese") << QByteArray("[language]\r\nlanguage=2\r\n") << 1033 << "当前版本：";
+        QTest::newRow("automatic, Taiwan") << QByteArray("[language]\r\nlanguage=0\r\n") << 1028 << "目前版本：";
+        QTest::newRow("automatic, Japan") << QByteArray("[language]\r\nlanguage=0\r\n") << 1041 << "現在のバージョン：";
     }
     void dialogSpeaksItsLanguage()
     {
@@ -306,8 +304,7 @@ private slots:
         QCOMPARE(label("lbl_ver1")->text(), caption);
         QCOMPARE(label("oldver")->text(), QStringLiteral("4.46"));
         // The numbers follow their captions, however long the language makes them.
-        for (const auto& [number, name] :
-             {std::pair{"oldver", "lbl_ver1"}, std::pair{"newver", "lbl_ver2"}}) {
+        for (const auto& [number, name] : {std::pair{"oldver", "lbl_ver1"}, std::pair{"newver", "lbl_ver2"}}) {
             const QLabel* before = label(name);
             QCOMPARE(label(number)->x(), before->x() + before->sizeHint().width() + 5);
         }
@@ -352,8 +349,7 @@ private:
 
     void writeOptions(const QUrl& server, const QByteArray& more)
     {
-        fixtures::writeFile(m_dir->path(), "option.ini",
-                            "[server]\r\nurl=" + server.toEncoded() + "\r\n" + more);
+        fixtures::writeFile(m_dir->path(), "option.ini", "[server]\r\nurl=" + server.toEncoded() + "\r\n" + more);
     }
 
     void runStartupCheck(const QString& installed, std::function<void()> closeSplash)
@@ -367,8 +363,8 @@ private:
 
     void openDialog()
     {
-        m_dialog = new app::UpdateDialog(core::ProgramFolder(m_dir->path()), m_http, m_online, m_boxes, m_urls,
-                                        m_language);
+        m_dialog =
+            new app::UpdateDialog(core::ProgramFolder(m_dir->path()), m_http, m_online, m_boxes, m_urls, m_language);
         m_dialog->show();
     }
 
@@ -394,9 +390,8 @@ private:
 
     std::optional<QTemporaryDir> m_dir;
     QHash<QByteArray, LoopbackHttpServer::Answer> m_pages;
-    LoopbackHttpServer m_server{[this](const QByteArray& path) {
-        return m_pages.value(path, {LoopbackHttpServer::notFound()});
-    }};
+    LoopbackHttpServer m_server{
+        [this](const QByteArray& path) { return m_pages.value(path, {LoopbackHttpServer::notFound()}); }};
     platform::NetworkHttpClients m_http;
     RecordingMessageBoxes m_boxes;
     RecordingUrlOpener m_urls;

@@ -21,13 +21,20 @@ private slots:
         QTest::addColumn<QString>("installed");
         QTest::addColumn<bool>("newer");
         // Plain string order, as the update server has always been read: no numbers are compared.
-        QTest::newRow("4.5 after 4.42") << "4.5" << "4.42" << true;
-        QTest::newRow("4.100 before 4.42") << "4.100" << "4.42" << false;
-        QTest::newRow("10.0 before 4.42") << "10.0" << "4.42" << false;
-        QTest::newRow("longer with the same start") << "4.421" << "4.42" << true;
-        QTest::newRow("equal") << "4.42" << "4.42" << false;
-        QTest::newRow("older") << "4.41" << "4.42" << false;
-        QTest::newRow("empty") << "" << "4.42" << false;
+        QTest::newRow("4.5 after 4.42") << "4.5"
+                                        << "4.42" << true;
+        QTest::newRow("4.100 before 4.42") << "4.100"
+                                           << "4.42" << false;
+        QTest::newRow("10.0 before 4.42") << "10.0"
+                                          << "4.42" << false;
+        QTest::newRow("longer with the same start") << "4.421"
+                                                    << "4.42" << true;
+        QTest::newRow("equal") << "4.42"
+                               << "4.42" << false;
+        QTest::newRow("older") << "4.41"
+                               << "4.42" << false;
+        QTest::newRow("empty") << ""
+                               << "4.42" << false;
     }
     void isNewerVersion()
     {
@@ -41,8 +48,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("latest");
-        QTest::newRow("CR LF, no break at the end")
-            << QByteArray("[Version]\r\nlatest version=4.50") << "4.50";
+        QTest::newRow("CR LF, no break at the end") << QByteArray("[Version]\r\nlatest version=4.50") << "4.50";
         QTest::newRow("LF, among other sections")
             << QByteArray("[News]\nlatest version=9.9\n[Version]\nlatest version = 4.50 \nurl=x\n") << "4.50";
         QTest::newRow("names ignore case") << QByteArray("[VERSION]\nLatest Version=4.50\n") << "4.50";

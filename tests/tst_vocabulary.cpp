@@ -15,7 +15,8 @@ private slots:
         QTest::addColumn<QStringList>("shown"); // number, word, part of speech, pinyin, English
         QTest::newRow("word 1") << 1 << QStringList{"1", "爱", "动(v.)", "ài", "love; like"};
         QTest::newRow("word 2, after a line break") << 2 << QStringList{"2", "爸爸", "名(n.)", "bà ba", "dad; father"};
-        QTest::newRow("two parts of speech") << 10 << QStringList{"10", "学习", "动、名(v. 、n.)", "xué xí", "learn; study"};
+        QTest::newRow("two parts of speech")
+            << 10 << QStringList{"10", "学习", "动、名(v. 、n.)", "xué xí", "learn; study"};
     }
     void hskWord()
     {
@@ -33,10 +34,14 @@ private slots:
         QTest::addColumn<bool>("readAloud");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("pending");
-        QTest::newRow("two syllables") << "xué xí" << true << "xué" << "xí";
-        QTest::newRow("three syllables") << "tú shū guǎn" << true << "tú" << "shū guǎn";
-        QTest::newRow("one syllable") << "ài" << true << "ài" << "";
-        QTest::newRow("not read aloud: nothing pending") << "xué xí" << false << "xué" << "";
+        QTest::newRow("two syllables") << "xué xí" << true << "xué"
+                                       << "xí";
+        QTest::newRow("three syllables") << "tú shū guǎn" << true << "tú"
+                                         << "shū guǎn";
+        QTest::newRow("one syllable") << "ài" << true << "ài"
+                                      << "";
+        QTest::newRow("not read aloud: nothing pending") << "xué xí" << false << "xué"
+                                                         << "";
     }
     void hskReading()
     {
@@ -63,7 +68,8 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("apple") << "苹果,Apple,píng guǒ" << QStringList{"苹果", "Apple", "píng guǒ"};
         QTest::newRow("only 30 characters after the word count")
-            << "西红柿,Tomato (fruit or vegetable),xī hóng shì" << QStringList{"西红柿", "Tomato (fruit or vegetable)", "xī"};
+            << "西红柿,Tomato (fruit or vegetable),xī hóng shì"
+            << QStringList{"西红柿", "Tomato (fruit or vegetable)", "xī"};
         QTest::newRow("pinyin cut to 20 characters")
             << "词,Word,abcdefghij klmnopqrstuvwxyz" << QStringList{"词", "Word", "abcdefghij klmnopqrs"};
     }
@@ -78,7 +84,8 @@ private slots:
     void cardPathsKeepSpaces()
     {
         QCOMPARE(characters::cardListPath("family members"), "data\\picture\\family members\\family members-list.txt");
-        QCOMPARE(characters::cardPicturePath("family members", 12), "data\\picture\\family members\\family members-12.jpg");
+        QCOMPARE(characters::cardPicturePath("family members", 12),
+                 "data\\picture\\family members\\family members-12.jpg");
     }
 };
 

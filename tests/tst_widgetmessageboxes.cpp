@@ -1,9 +1,9 @@
 #include "platform/widgetmessageboxes.h"
 
-#include <QtTest>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QtTest>
 
 // The real boxes, answered by the test as a learner would.
 class TestWidgetMessageBoxes : public QObject {

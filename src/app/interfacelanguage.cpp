@@ -29,8 +29,8 @@ InterfaceLanguage::InterfaceLanguage(QWidget* window, core::ProgramFolder folder
     QFont boxFont(QStringLiteral("MS Song"));
     boxFont.setPixelSize(16);
     m_box->setFont(boxFont);
-    m_box->addItems({QStringLiteral("English"), QStringLiteral("简体中文"), QStringLiteral("繁體中文"),
-                     QStringLiteral("日本語")});
+    m_box->addItems(
+        {QStringLiteral("English"), QStringLiteral("简体中文"), QStringLiteral("繁體中文"), QStringLiteral("日本語")});
     connect(m_box, &QComboBox::activated, this, &InterfaceLanguage::chooseFromBox);
 
     m_popup = new QMenu(window);

@@ -33,8 +33,7 @@ namespace {
 
 // The hidden controls that hold fixed texts: the tone-marked letters the pages read and the hint
 // tables.
-template <typename Control>
-Control* hidden(const char* name, QWidget* window)
+template <typename Control> Control* hidden(const char* name, QWidget* window)
 {
     auto* control = widgets::named<Control>(name, window);
     control->hide();
@@ -149,7 +148,7 @@ bool MainWindow::askToQuit()
     return m_services.messages.show(language::quitQuestion(system), QStringLiteral("Question"),
                                     platform::MessageBoxes::Icon::Question,
                                     platform::MessageBoxes::Yes | platform::MessageBoxes::No)
-        == platform::MessageBoxes::Yes;
+           == platform::MessageBoxes::Yes;
 }
 
 } // namespace app

@@ -21,8 +21,8 @@
 
 namespace app {
 
-ModulePages::ModulePages(PageSet& pages, const content::DataTexts& texts, core::ProgramFolder folder,
-                         Services services, speech::PinyinSpeaker& speaker, shell::Navigation& navigation)
+ModulePages::ModulePages(PageSet& pages, const content::DataTexts& texts, core::ProgramFolder folder, Services services,
+                         speech::PinyinSpeaker& speaker, shell::Navigation& navigation)
     : QObject(&pages)
     , m_texts(texts)
 {

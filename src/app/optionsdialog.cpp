@@ -20,7 +20,7 @@
 namespace app {
 
 OptionsDialog::OptionsDialog(core::ProgramFolder folder, Services services, MainWindowLanguage applyToMainWindow,
-                       QWidget* parent)
+                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_folder(std::move(folder))
     , m_services(services)
@@ -54,8 +54,10 @@ OptionsDialog::OptionsDialog(core::ProgramFolder folder, Services services, Main
         const char* caption;
         QPoint at;
         int code;
-    } radios[] = {{"radio_option2", "自动识别", {4, 24}, 0}, {"radio_option4", "简体中文", {200, 25}, 2},
-                  {"radio_option6", "繁體中文", {4, 48}, 4},  {"radio_option5", "English", {201, 48}, 3},
+    } radios[] = {{"radio_option2", "自动识别", {4, 24}, 0},
+                  {"radio_option4", "简体中文", {200, 25}, 2},
+                  {"radio_option6", "繁體中文", {4, 48}, 4},
+                  {"radio_option5", "English", {201, 48}, 3},
                   {"radio_option3", "日本語", {4, 71}, 1}};
     for (const auto& radio : radios) {
         auto* button = new QRadioButton(QString::fromUtf8(radio.caption), languages);

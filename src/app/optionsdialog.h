@@ -25,7 +25,7 @@ public:
     using MainWindowLanguage = std::function<void(language::Operation, const QString& code)>;
 
     OptionsDialog(core::ProgramFolder folder, Services services, MainWindowLanguage applyToMainWindow,
-               QWidget* parent = nullptr);
+                  QWidget* parent = nullptr);
 
     /// Stores both choices, applies the language to the main window and closes (design:
     /// button_option1Click). Throws core::Error when option.ini cannot be written.
@@ -40,7 +40,7 @@ private:
     core::ProgramFolder m_folder;
     Services m_services;
     MainWindowLanguage m_applyToMainWindow;
-    QLabel* m_title = nullptr;          ///< (design: option_bt)
+    QLabel* m_title = nullptr;           ///< (design: option_bt)
     QCheckBox* m_checkAtStart = nullptr; ///< (design: chk_update)
     /// radio_option2 (automatic) to radio_option6, indexed by the code they stand for.
     QList<std::pair<int, QRadioButton*>> m_choices;

@@ -59,7 +59,8 @@ PageSet::PageSet(QWidget* window)
     for (const Page& page : pages) {
         auto* widget = new QWidget;
         widget->setObjectName(QString::fromLatin1(page.caption));
-        auto* background = new widgets::PictureBox(QString::fromLatin1(page.background), QStringLiteral("pagebg"), widget);
+        auto* background =
+            new widgets::PictureBox(QString::fromLatin1(page.background), QStringLiteral("pagebg"), widget);
         background->setGeometry(0, 0, 789, 596);
         m_backgrounds << background;
         m_notebook->addWidget(widget);

@@ -9,7 +9,7 @@
 namespace app {
 
 std::unique_ptr<MainWindow> openMainWindow(const core::ProgramFolder& folder, Services services,
-                                       const std::function<void(MainWindow&)>& made)
+                                           const std::function<void(MainWindow&)>& made)
 {
     // The splash deletes itself when it closes, which can happen while a start-up error box waits
     // for the learner: every later use goes through the guarded pointer.

@@ -18,6 +18,6 @@ class MainWindow;
 /// before it is shown. The splash closes itself a second after it appeared, or earlier when the
 /// update check ends, so a start-up error box may outlive it. The caller owns the window.
 std::unique_ptr<MainWindow> openMainWindow(const core::ProgramFolder& folder, Services services,
-                                       const std::function<void(MainWindow&)>& made = {});
+                                           const std::function<void(MainWindow&)>& made = {});
 
 } // namespace app

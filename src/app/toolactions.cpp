@@ -45,8 +45,8 @@ void ToolActions::openOptions()
 
 void ToolActions::openUpdate()
 {
-    auto* dialog = new UpdateDialog(m_folder, m_services.http, m_services.online, m_services.messages,
-                                    m_services.urls, m_services.systemLanguage, m_window);
+    auto* dialog = new UpdateDialog(m_folder, m_services.http, m_services.online, m_services.messages, m_services.urls,
+                                    m_services.systemLanguage, m_window);
     dialog->show();
 }
 

@@ -8,9 +8,9 @@
 #include "platform/httpclient.h"
 #include "platform/httpclients.h"
 #include "platform/messageboxes.h"
-#include "platform/urlopener.h"
 #include "platform/onlinecheck.h"
 #include "platform/systemlanguage.h"
+#include "platform/urlopener.h"
 #include "update/versioncheck.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
@@ -29,8 +29,7 @@ namespace {
 const QColor navy(0x00, 0x00, 0x80);
 const QColor grey(0x80, 0x80, 0x80);
 
-QLabel* colouredLabel(const char* name, const QString& caption, QWidget* parent, QPoint at,
-                      const QColor& colour)
+QLabel* colouredLabel(const char* name, const QString& caption, QWidget* parent, QPoint at, const QColor& colour)
 {
     auto* label = widgets::captioned<QLabel>(name, caption, parent);
     QPalette palette = label->palette();
@@ -58,10 +57,9 @@ void placeAfter(QLabel* value, QLabel* caption)
 
 } // namespace
 
-UpdateDialog::UpdateDialog(core::ProgramFolder folder, platform::HttpClients& http,
-                         platform::OnlineCheck& online, platform::MessageBoxes& messages,
-                         platform::UrlOpener& urls, const platform::SystemLanguage& systemLanguage,
-                         QWidget* parent)
+UpdateDialog::UpdateDialog(core::ProgramFolder folder, platform::HttpClients& http, platform::OnlineCheck& online,
+                           platform::MessageBoxes& messages, platform::UrlOpener& urls,
+                           const platform::SystemLanguage& systemLanguage, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
     , m_folder(std::move(folder))
     , m_online(online)
@@ -99,8 +97,8 @@ UpdateDialog::UpdateDialog(core::ProgramFolder folder, platform::HttpClients& ht
     widgets::captioned<QGroupBox>("TntGroupBox1", QString(), this, {133, 186, 276, 7});
     m_checkButton = speedButton("btn_next", QStringLiteral("检测"), this, {152, 208, 113, 49});
     connect(m_checkButton, &QToolButton::clicked, this, &UpdateDialog::startCheck);
-    connect(speedButton("btn_update3", QStringLiteral("取消"), this, {280, 208, 113, 49}),
-            &QToolButton::clicked, this, &UpdateDialog::cancel);
+    connect(speedButton("btn_update3", QStringLiteral("取消"), this, {280, 208, 113, 49}), &QToolButton::clicked, this,
+            &UpdateDialog::cancel);
 
     m_download = http.create(this);
     m_download->setObjectName(QStringLiteral("IdHTTP1"));

@@ -28,8 +28,8 @@ class UpdateDialog final : public QDialog {
 public:
     /// A dialog over `folder`'s option.ini in the language its settings choose; show() it.
     UpdateDialog(core::ProgramFolder folder, platform::HttpClients& http, platform::OnlineCheck& online,
-                platform::MessageBoxes& messages, platform::UrlOpener& urls,
-                const platform::SystemLanguage& systemLanguage, QWidget* parent = nullptr);
+                 platform::MessageBoxes& messages, platform::UrlOpener& urls,
+                 const platform::SystemLanguage& systemLanguage, QWidget* parent = nullptr);
 
     /// Starts the download of the version page and returns; the answer arrives later (design:
     /// btn_nextClick).

@@ -61,11 +61,15 @@ WindowChrome::WindowChrome(QWidget* window, std::function<bool()> askToQuit)
                                           m_minimise->setPicture(QStringLiteral("zhx1"));
                                           m_window->showMinimized();
                                       }});
-    widgets::onMouse(m_maximise,
-                     {.move = [this] { m_maximise->setPicture(m_maximised ? QStringLiteral("zdh5") : QStringLiteral("zdh6")); },
-                      .down = [this](Qt::MouseButton) { m_maximise->setPicture(m_maximised ? QStringLiteral("zdh1") : QStringLiteral("zdh4")); },
-                      .up = [this](Qt::MouseButton) { m_maximise->setPicture(maximiseRest()); },
-                      .click = [this] { toggleMaximised(); }});
+    widgets::onMouse(
+        m_maximise,
+        {.move = [this] { m_maximise->setPicture(m_maximised ? QStringLiteral("zdh5") : QStringLiteral("zdh6")); },
+         .down =
+             [this](Qt::MouseButton) {
+                 m_maximise->setPicture(m_maximised ? QStringLiteral("zdh1") : QStringLiteral("zdh4"));
+             },
+         .up = [this](Qt::MouseButton) { m_maximise->setPicture(maximiseRest()); },
+         .click = [this] { toggleMaximised(); }});
     widgets::onMouse(m_close, {.move = [this] { m_close->setPicture(QStringLiteral("gb3")); },
                                .down = [this](Qt::MouseButton) { m_close->setPicture(QStringLiteral("gb2")); },
                                .up =

@@ -1,9 +1,9 @@
 #include "characterpage.h"
 
 #include "content/datatexts.h"
-#include "platform/recording.h"
 #include "core/error.h"
 #include "core/inifile.h"
+#include "platform/recording.h"
 #include "studycontrols.h"
 #include "widgets/named.h"
 
@@ -97,24 +97,20 @@ CharacterPage::CharacterPage(QWidget* page, const content::DataTexts& texts, cor
     study.next = captioned<QPushButton>(names::next, QStringLiteral("下一个"), page, {160, 320, 100, 32});
 
     auto* order = captioned<QGroupBox>("group_dzxx1", QStringLiteral("学习顺序"), page, {20, 376, 180, 84});
-    study.inOrder =
-        captioned<QRadioButton>(names::inOrder, QStringLiteral("按顺序学习"), order, {12, 24, 160, 22});
+    study.inOrder = captioned<QRadioButton>(names::inOrder, QStringLiteral("按顺序学习"), order, {12, 24, 160, 22});
     study.inOrder->setChecked(true);
     study.random = captioned<QRadioButton>(names::random, QStringLiteral("随机学习"), order, {12, 52, 160, 22});
 
     auto* mode = captioned<QGroupBox>("group_dzxx2", QStringLiteral("学习方式"), page, {212, 376, 180, 84});
     study.manual = captioned<QRadioButton>(names::manual, QStringLiteral("手动"), mode, {12, 24, 160, 22});
     study.manual->setChecked(true);
-    study.automatic =
-        captioned<QRadioButton>(names::automatic, QStringLiteral("自动"), mode, {12, 52, 160, 22});
+    study.automatic = captioned<QRadioButton>(names::automatic, QStringLiteral("自动"), mode, {12, 52, 160, 22});
 
     auto* other = captioned<QGroupBox>("group_dzxx3", QStringLiteral("其他选项"), page, {404, 376, 180, 84});
-    m_showPinyin =
-        captioned<QCheckBox>(names::showPinyin, QStringLiteral("显示拼音"), other, {12, 24, 160, 22});
+    m_showPinyin = captioned<QCheckBox>(names::showPinyin, QStringLiteral("显示拼音"), other, {12, 24, 160, 22});
     m_showPinyin->setChecked(true);
     connect(m_showPinyin, &QCheckBox::clicked, this, &CharacterPage::updatePinyinVisibility);
-    study.readAloud =
-        captioned<QCheckBox>(names::readAloud, QStringLiteral("自动朗读"), other, {12, 52, 160, 22});
+    study.readAloud = captioned<QCheckBox>(names::readAloud, QStringLiteral("自动朗读"), other, {12, 52, 160, 22});
     study.readAloud->setChecked(true);
 
     m_study = new StudyControls(study, names::stepTimer, this);
@@ -183,14 +179,13 @@ void CharacterPage::updatePinyinVisibility()
 void CharacterPage::saveBookmark()
 {
     core::IniFile(m_folder.path(u"option.ini"))
-        .write(QStringLiteral("dzxx"), QStringLiteral("wz"),
-               QString::number(CharacterSteps::bookmarkOf(m_position)));
+        .write(QStringLiteral("dzxx"), QStringLiteral("wz"), QString::number(CharacterSteps::bookmarkOf(m_position)));
 }
 
 void CharacterPage::openBookmark()
 {
-    const QString stored = core::IniFile(m_folder.path(u"option.ini")).read(QStringLiteral("dzxx"), QStringLiteral("wz"),
-                                                                             QStringLiteral("0"));
+    const QString stored = core::IniFile(m_folder.path(u"option.ini"))
+                               .read(QStringLiteral("dzxx"), QStringLiteral("wz"), QStringLiteral("0"));
     bool ok = false;
     const int value = stored.toInt(&ok);
     if (!ok)

@@ -80,7 +80,9 @@ public:
 
     /// Steps through words 1 to `count`.
     explicit HskSteps(int count = HskWordCount)
-        : m_count(count) {}
+        : m_count(count)
+    {
+    }
 
     /// Returns the step by `delta` (+1 next, −1 previous) from `position`: in order one word on, or
     /// the same word at the end it steps towards (word 1 or `count`); at random a word drawn from all

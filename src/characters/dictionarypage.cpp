@@ -61,8 +61,7 @@ DictionaryPage::DictionaryPage(QWidget* page, const QString& dictionary, platfor
     input.setPixelSize(21);
     m_input->setFont(input);
     auto* searchButton = named<QToolButton>("search", page, {338, 72, 36, 32});
-    searchButton->setIcon(
-        platform::pictures::render(QStringLiteral("search"), {24, 24}, page->devicePixelRatioF()));
+    searchButton->setIcon(platform::pictures::render(QStringLiteral("search"), {24, 24}, page->devicePixelRatioF()));
     searchButton->setIconSize({24, 24});
     searchButton->setCursor(Qt::PointingHandCursor);
     connect(searchButton, &QToolButton::clicked, this, &DictionaryPage::findWord);
@@ -107,7 +106,8 @@ void DictionaryPage::findWord()
 {
     const QString word = m_input->text();
     if (word.isEmpty()) {
-        m_messages.showMessage(QStringLiteral("Please input a Chinese word."), platform::MessageBoxes::Icon::Information);
+        m_messages.showMessage(QStringLiteral("Please input a Chinese word."),
+                               platform::MessageBoxes::Icon::Information);
         return;
     }
     const QSignalBlocker quiet(m_rows); // emptying the list selects nothing to copy

@@ -1,9 +1,9 @@
 #include "hskpage.h"
 
-#include "platform/recording.h"
 #include "characterstudy.h"
 #include "core/error.h"
 #include "hskvocabulary.h"
+#include "platform/recording.h"
 #include "shell/mainwindownames.h"
 #include "speech/pinyinspeaker.h"
 #include "speech/tonemarktable.h"
@@ -45,8 +45,8 @@ constexpr char stepTimer[] = "Timer5";
 
 } // namespace
 
-HskPage::HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder folder,
-                 platform::MediaPlayer& player, speech::PinyinSpeaker& speaker)
+HskPage::HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder folder, platform::MediaPlayer& player,
+                 speech::PinyinSpeaker& speaker)
     : QObject(page)
     , m_vocabulary(vocabulary)
     , m_folder(std::move(folder))
@@ -104,15 +104,13 @@ HskPage::HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder f
     study.random = captioned<QRadioButton>(names::random, QStringLiteral("随机显示"), order, {16, 52, 180, 22});
 
     auto* reading = group(::names::hsk::readingGroup, "朗读", 114);
-    study.readAloud =
-        captioned<QCheckBox>(names::readAloud, QStringLiteral("自动朗读"), reading, {16, 36, 180, 22});
+    study.readAloud = captioned<QCheckBox>(names::readAloud, QStringLiteral("自动朗读"), reading, {16, 36, 180, 22});
     study.readAloud->setChecked(true);
 
     auto* mode = group(::names::hsk::modeGroup, "学习方式", 204);
     study.manual = captioned<QRadioButton>(names::manual, QStringLiteral("手动"), mode, {16, 26, 180, 22});
     study.manual->setChecked(true);
-    study.automatic =
-        captioned<QRadioButton>(names::automatic, QStringLiteral("自动"), mode, {16, 52, 180, 22});
+    study.automatic = captioned<QRadioButton>(names::automatic, QStringLiteral("自动"), mode, {16, 52, 180, 22});
 
     m_study = new StudyControls(study, names::stepTimer, this);
     connect(m_study, &StudyControls::stepRequested, this,

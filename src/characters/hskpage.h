@@ -30,8 +30,8 @@ class HskPage final : public QObject {
 public:
     /// Creates the page's controls on `page`. `vocabulary` must outlive the page (it is loaded after
     /// the page is created).
-    HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder folder,
-            platform::MediaPlayer& player, speech::PinyinSpeaker& speaker);
+    HskPage(QWidget* page, const QString& vocabulary, core::ProgramFolder folder, platform::MediaPlayer& player,
+            speech::PinyinSpeaker& speaker);
 
     /// Returns the number of the word shown, 0 before the first step.
     int position() const { return m_position; }

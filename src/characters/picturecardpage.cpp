@@ -77,14 +77,14 @@ PictureCardPage::PictureCardPage(QWidget* page, core::ProgramFolder folder, spee
     m_thumbnailFrame->setStyleSheet(QStringLiteral("#sap_wk { border: 2px solid #C8553D; }"));
     m_thumbnailFrame->hide();
     for (int k = 1; k <= 8; ++k) {
-        QLabel* thumbnail = named<QLabel>(qPrintable(QStringLiteral("img_small%1").arg(k)), page,
-                                          {thumbnailLefts[k - 1], 16, 57, 49});
+        QLabel* thumbnail =
+            named<QLabel>(qPrintable(QStringLiteral("img_small%1").arg(k)), page, {thumbnailLefts[k - 1], 16, 57, 49});
         thumbnail->setScaledContents(true);
         thumbnail->setCursor(Qt::PointingHandCursor);
         widgets::onMouse(thumbnail, {.click = [this, k] { chooseThumbnail(k); }});
         m_thumbnails[k - 1] = thumbnail;
-        QLabel* number = captioned<QLabel>(qPrintable(QStringLiteral("lbl_small%1").arg(k)), QString::number(k),
-                                           page, {thumbnailLefts[k - 1], 67, 57, 18});
+        QLabel* number = captioned<QLabel>(qPrintable(QStringLiteral("lbl_small%1").arg(k)), QString::number(k), page,
+                                           {thumbnailLefts[k - 1], 67, 57, 18});
         number->setAlignment(Qt::AlignHCenter);
         m_thumbnailNumbers[k - 1] = number;
     }
@@ -116,8 +116,7 @@ PictureCardPage::PictureCardPage(QWidget* page, core::ProgramFolder folder, spee
     m_english = detail("ktsz_english", "英语", names::english, "Apple", 170);
     m_pinyin = detail("ktsz_py", "拼音", names::pinyin, "píng guǒ ", 210);
 
-    m_previousCard =
-        captioned<QPushButton>(names::previousCard, QStringLiteral("上一个"), page, {60, 390, 110, 32});
+    m_previousCard = captioned<QPushButton>(names::previousCard, QStringLiteral("上一个"), page, {60, 390, 110, 32});
     m_previousCard->setEnabled(false);
     m_nextCard = captioned<QPushButton>(names::nextCard, QStringLiteral("下一个"), page, {223, 390, 110, 32});
     connect(m_previousCard, &QPushButton::clicked, this, &PictureCardPage::showPreviousCard);

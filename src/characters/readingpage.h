@@ -48,7 +48,7 @@ private:
     QString m_poems; ///< the poems file as last read (design: txt_poems)
     QString m_jokes; ///< the jokes file as last read (design: txt_jokes)
 
-    QToolButton* m_buttons[4] = {}; ///< idioms, poems, jokes, tongue twisters (design: button_kwyd1 to 4)
+    QToolButton* m_buttons[4] = {};             ///< idioms, poems, jokes, tongue twisters (design: button_kwyd1 to 4)
     QListWidget* m_idiomTitles = nullptr;       ///< (design: TntListBox3)
     QListWidget* m_poemTitles = nullptr;        ///< (design: TntListBox6)
     QListWidget* m_jokeTitles = nullptr;        ///< (design: TntListBox5)

@@ -12,7 +12,8 @@ QStringList lessonCharacters(const QStringList& lines, int lesson)
     QStringList characters;
     const QString& line = lines[lesson];
     for (qsizetype i = 0; i < line.size(); ++i) {
-        const qsizetype length = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype length =
+            line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate() ? 2 : 1;
         characters << line.mid(i, length);
         i += length - 1;
     }

@@ -34,10 +34,10 @@ constexpr char penColour[] = "ColorBox1";
 
 // The standard colours of a colour box, in its order.
 constexpr std::pair<const char*, QRgb> penColours[] = {
-    {"Black", 0x000000}, {"Maroon", 0x800000}, {"Green", 0x008000}, {"Olive", 0x808000},
-    {"Navy", 0x000080},  {"Purple", 0x800080}, {"Teal", 0x008080},  {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},   {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF}, {"White", 0xFFFFFF},
+    {"Black", 0x000000},  {"Maroon", 0x800000},  {"Green", 0x008000}, {"Olive", 0x808000},
+    {"Navy", 0x000080},   {"Purple", 0x800080},  {"Teal", 0x008080},  {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},     {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
+    {"Blue", 0x0000FF},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF},  {"White", 0xFFFFFF},
 };
 
 QIcon swatch(QRgb colour)
@@ -65,12 +65,14 @@ WritingPage::WritingPage(QWidget* page, const QString& soundNames, core::Program
     captioned<QLabel>("lbl_sxlx", QStringLiteral("书写练习"), page, {400, 40, 200, 24})->setFont(heading);
 
     m_lessons = named<QComboBox>(names::lessons, page, {658, 8, 120, 26});
-    for (const char* lesson : {"第一课", "第二课", "第三课", "第四课", "第五课", "第六课", "第七课", "第八课", "第九课", "第十课"})
+    for (const char* lesson :
+         {"第一课", "第二课", "第三课", "第四课", "第五课", "第六课", "第七课", "第八课", "第九课", "第十课"})
         m_lessons->addItem(QString::fromUtf8(lesson));
     connect(m_lessons, &QComboBox::activated, this, &WritingPage::loadLesson);
 
     m_animationArea = named<QFrame>(names::animationArea, page, {14, 70, 353, 321});
-    m_animationArea->setStyleSheet(QStringLiteral("#ShockwaveFlash1 { background: white; border: 1px solid #C9C2B2; }"));
+    m_animationArea->setStyleSheet(
+        QStringLiteral("#ShockwaveFlash1 { background: white; border: 1px solid #C9C2B2; }"));
 
     m_characters = named<QListWidget>(names::characters, page, {14, 400, 353, 112});
     m_characters->setFlow(QListView::LeftToRight);
@@ -80,7 +82,8 @@ WritingPage::WritingPage(QWidget* page, const QString& soundNames, core::Program
     QFont characters(QStringLiteral("MS Song"));
     characters.setPixelSize(24);
     m_characters->setFont(characters);
-    m_characters->addItems(QStringLiteral("一二三四五六七八九十百千万个上中下左右前后东西南北金木水").split(QString(), Qt::SkipEmptyParts));
+    m_characters->addItems(QStringLiteral("一二三四五六七八九十百千万个上中下左右前后东西南北金木水")
+                               .split(QString(), Qt::SkipEmptyParts));
     connect(m_characters, &QListWidget::itemClicked, this, &WritingPage::playSelectedCharacter);
 
     auto* padPanel = named<QFrame>("TntPanel11", page, {396, 66, 344, 329});

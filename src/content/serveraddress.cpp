@@ -1,6 +1,5 @@
 #include "serveraddress.h"
 
-
 namespace content {
 
 QUrl serverUrl(const QUrl& server, const QString& path)

@@ -44,7 +44,8 @@ Utf8Evidence utf8Evidence(QByteArrayView bytes)
         int length = expected.length > 0 ? 1 : 0;
         while (length > 0 && length < expected.length && at + length < bytes.size()) {
             const quint8 next = quint8(bytes[at + length]);
-            const bool fits = length == 1 ? next >= expected.low && next <= expected.high : next >= 0x80 && next <= 0xBF;
+            const bool fits =
+                length == 1 ? next >= expected.low && next <= expected.high : next >= 0x80 && next <= 0xBF;
             if (!fits)
                 break;
             ++length;

@@ -105,11 +105,10 @@ void save(const QString& path, const Lines& file)
 {
     const QString text = file.lines.isEmpty() ? QString() : file.lines.join(file.lineBreak) + file.lineBreak;
     QSaveFile out(path);
-    const bool written = out.open(QIODevice::WriteOnly) && out.write(encodeCodePage(text)) >= 0
-        && out.commit();
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(encodeCodePage(text)) >= 0 && out.commit();
     if (!written) {
-        throw Error(QStringLiteral("Cannot write file \"%1\". %2")
-                        .arg(QDir::toNativeSeparators(path), out.errorString()));
+        throw Error(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), out.errorString()));
     }
 }
 

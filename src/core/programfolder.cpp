@@ -11,8 +11,8 @@ namespace {
 // The entry of `dir` whose name equals `name` without regard to case, or an empty text.
 QString findIgnoringCase(const QString& dir, const QString& name)
 {
-    const QStringList entries
-        = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;

@@ -22,10 +22,14 @@ bool isReadOnly(const QFileInfo& folder)
 QStringList dialogueCategories()
 {
     return {
-        QStringLiteral("Greetings Introduction"), QStringLiteral("Looking for Places"),
-        QStringLiteral("Olympic Games"),          QStringLiteral("Dining Food"),
-        QStringLiteral("Shopping"),               QStringLiteral("Thanks Apologies"),
-        QStringLiteral("Transportation"),         QStringLiteral("Emergencies"),
+        QStringLiteral("Greetings Introduction"),
+        QStringLiteral("Looking for Places"),
+        QStringLiteral("Olympic Games"),
+        QStringLiteral("Dining Food"),
+        QStringLiteral("Shopping"),
+        QStringLiteral("Thanks Apologies"),
+        QStringLiteral("Transportation"),
+        QStringLiteral("Emergencies"),
     };
 }
 
@@ -33,8 +37,7 @@ QStringList dialogueFolders(const QString& categoryFolder)
 {
     // Without QDir::Hidden the names beginning with a dot stay out; a link is not a plain directory.
     const QFileInfoList entries =
-        QDir(categoryFolder)
-            .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+        QDir(categoryFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     QStringList names;
     for (const QFileInfo& entry : entries) {
         if (!isReadOnly(entry))

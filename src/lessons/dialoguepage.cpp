@@ -1,9 +1,9 @@
 #include "dialoguepage.h"
 
-#include "platform/recording.h"
 #include "content/textloader.h"
 #include "core/error.h"
 #include "dialoguefolders.h"
+#include "platform/recording.h"
 #include "sentenceview.h"
 #include "shell/mainwindownames.h"
 #include "widgets/named.h"
@@ -72,8 +72,7 @@ void DialoguePage::showNewWords()
 
 void DialoguePage::addDialogueFolders()
 {
-    m_dialogues->addItems(
-        dialogueFolders(m_folder.path(QString(u"data\\dialog\\" + m_category->currentText()))));
+    m_dialogues->addItems(dialogueFolders(m_folder.path(QString(u"data\\dialog\\" + m_category->currentText()))));
 }
 
 void DialoguePage::enter()
@@ -129,8 +128,8 @@ void DialoguePage::loadSelectedDialogue()
                                                       {playSentence, playSentence});
         m_sentences->fit();
         const auto playWord = [this](const QWidget* control) { playNewWordOf(control); };
-        m_wordLabels = m_newWords->addNewWords(lines(QStringLiteral("newword.txt")), Viewer::Dialogue,
-                                               {playWord, {}, playWord});
+        m_wordLabels =
+            m_newWords->addNewWords(lines(QStringLiteral("newword.txt")), Viewer::Dialogue, {playWord, {}, playWord});
         m_newWords->fit();
     } catch (const core::Error&) {
         showFileMissing(m_messages);

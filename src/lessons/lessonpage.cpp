@@ -1,11 +1,11 @@
 #include "lessonpage.h"
 
 #include "content/fixedtexts.h"
-#include "platform/recording.h"
 #include "content/textloader.h"
 #include "core/error.h"
 #include "platform/animationview.h"
 #include "platform/messageboxes.h"
+#include "platform/recording.h"
 #include "sentenceview.h"
 #include "shell/mainwindownames.h"
 #include "widgets/named.h"

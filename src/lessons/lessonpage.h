@@ -90,12 +90,12 @@ private:
     QList<QLabel*> m_lineLabels;
     QList<QLabel*> m_wordLabels;
 
-    QComboBox* m_lessonChoice = nullptr;  ///< the lesson list (design: Cmb_selectlesson)
-    widgets::TabStrip* m_tabs = nullptr;   ///< the strip of the four views (design: TntImage9)
-    SentenceView* m_text = nullptr;        ///< the text view (design: TntScrollBox1)
+    QComboBox* m_lessonChoice = nullptr;    ///< the lesson list (design: Cmb_selectlesson)
+    widgets::TabStrip* m_tabs = nullptr;    ///< the strip of the four views (design: TntImage9)
+    SentenceView* m_text = nullptr;         ///< the text view (design: TntScrollBox1)
     QPlainTextEdit* m_background = nullptr; ///< the background (design: Memo_bj)
-    SentenceView* m_newWords = nullptr;    ///< the new-words view (design: ScrollBox_sc)
-    SentenceView* m_writing = nullptr;     ///< the writing view (design: Tntbox_write)
+    SentenceView* m_newWords = nullptr;     ///< the new-words view (design: ScrollBox_sc)
+    SentenceView* m_writing = nullptr;      ///< the writing view (design: Tntbox_write)
 };
 
 } // namespace lessons

@@ -24,16 +24,16 @@ enum class LineRole {
 /// The layout of one line label of the sentence-block layout.
 struct LineLayout {
     LineRole role = LineRole::Companion;
-    QString caption;     ///< "1.你好" for sentence 1, "    " + line for companions, the line itself in the title block
-    int top = 0;         ///< 0 for line 1; +25 per line, +32 after lines 3, 6, 9, ...
-    int left = 0;        ///< 0 in the title block (centred over the full width), 10 from line 4 on
+    QString caption; ///< "1.你好" for sentence 1, "    " + line for companions, the line itself in the title block
+    int top = 0;     ///< 0 for line 1; +25 per line, +32 after lines 3, 6, 9, ...
+    int left = 0;    ///< 0 in the title block (centred over the full width), 10 from line 4 on
     bool timesFont = false; ///< "Times New Roman" instead of the view's font
-    int pointSize = 0;   ///< 14 in the title block, 12 for sentences, 13 for companions
-    bool bold = false;   ///< the title block
-    bool centred = false; ///< the title block: centred over the full width of the view
-    bool playable = false; ///< has a recording: the title (lesson viewer only) and every sentence
-    int sentence = -1;   ///< 0 for the title, k for sentence k, -1 for lines without a recording
-    int tag = 0;         ///< the label's tag: lesson viewer title 1, sentence k + 1, others 0; dialogues sentence k, others 0
+    int pointSize = 0;      ///< 14 in the title block, 12 for sentences, 13 for companions
+    bool bold = false;      ///< the title block
+    bool centred = false;   ///< the title block: centred over the full width of the view
+    bool playable = false;  ///< has a recording: the title (lesson viewer only) and every sentence
+    int sentence = -1;      ///< 0 for the title, k for sentence k, -1 for lines without a recording
+    int tag = 0; ///< the label's tag: lesson viewer title 1, sentence k + 1, others 0; dialogues sentence k, others 0
 };
 
 /// Returns the layout of every line of `lines` (a lesson or dialogue text) for `viewer`. A text of
@@ -107,7 +107,7 @@ struct NewWordLayout {
     std::optional<QString> beside; ///< the lesson viewer's pinyin; none on the dialogues page
     QList<StackedLabel> stacked;   ///< the dialogues page's pinyin (20 above) and English (15 below)
     int top = 0;
-    int tag = 0;                   ///< the lesson viewer: i for word i (from 0); the dialogues page: i + 1
+    int tag = 0; ///< the lesson viewer: i for word i (from 0); the dialogues page: i + 1
 };
 /// Returns the layout of every line of `lines` (a new-words file) for `viewer`: a lesson's word and its
 /// pinyin beside it at lessonWordTop(i); a dialogue's "中文:   " word with "PinYin:   " above and

@@ -70,9 +70,8 @@ QList<QLabel*> SentenceView::addSentenceBlocks(const QStringList& lines, Viewer 
         if (!line.playable)
             continue;
         onClick(label, [handler = clicks.label, label] { handler(label); });
-        const QPoint speakerAt = line.role == LineRole::Title
-                                     ? QPoint(titleSpeakerLeft(width()), line.top - 1)
-                                     : sentenceSpeakerAt(line, label->width());
+        const QPoint speakerAt = line.role == LineRole::Title ? QPoint(titleSpeakerLeft(width()), line.top - 1)
+                                                              : sentenceSpeakerAt(line, label->width());
         widgets::PictureBox* speaker = addSpeaker(speakerAt, line.sentence);
         onClick(speaker, [handler = clicks.picture, speaker] { handler(speaker); });
         if (line.role == LineRole::Title)
@@ -140,8 +139,7 @@ void SentenceView::fit()
     QSize needed;
     for (const QWidget* control : content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QRect box = control->geometry();
-        if (const auto* label = qobject_cast<const QLabel*>(control);
-            label && label->alignment() & Qt::AlignHCenter)
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->alignment() & Qt::AlignHCenter)
             box.setWidth(label->sizeHint().width());
         needed = needed.expandedTo({box.right() + 1, box.bottom() + 1});
     }
@@ -164,8 +162,7 @@ void markRed(QLabel* label)
 
 void showFileMissing(platform::MessageBoxes& messages)
 {
-    messages.show(QStringLiteral("File does not exist."), QStringLiteral("Error"),
-                  platform::MessageBoxes::Icon::Error,
+    messages.show(QStringLiteral("File does not exist."), QStringLiteral("Error"), platform::MessageBoxes::Icon::Error,
                   platform::MessageBoxes::Yes | platform::MessageBoxes::No);
 }
 

@@ -55,7 +55,8 @@ ConversionPage::ConversionPage(QWidget* page, const QString& characterPinyin, pl
     connect(chineseFont, &QRadioButton::clicked, this, &ConversionPage::useChineseFont);
     connect(englishFont, &QRadioButton::clicked, this, &ConversionPage::useEnglishFont);
 
-    const auto button = [page, this](const char* name, const char* caption, int top, void (ConversionPage::*handler)()) {
+    const auto button = [page, this](const char* name, const char* caption, int top,
+                                     void (ConversionPage::*handler)()) {
         auto* created = widgets::named<QPushButton>(name, page, {682, top, 88, 32});
         created->setText(QString::fromUtf8(caption));
         connect(created, &QPushButton::clicked, this, handler);

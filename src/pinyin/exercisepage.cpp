@@ -2,9 +2,9 @@
 
 #include "content/textloader.h"
 #include "core/error.h"
-#include "speech/pinyinspeaker.h"
 #include "platform/messageboxes.h"
 #include "shell/mainwindownames.h"
+#include "speech/pinyinspeaker.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
 #include "widgets/taggedclicks.h"
@@ -36,8 +36,9 @@ const QStringList& tabItems(int tab)
                        "ing-ing l-l l-n n-l n-n ong-ong s-sh sh-s z-zh zh-z")
             .split(u' '),
         QStringLiteral("an-ang ch-c en-eng j-zh n-l q-ch sh-s uan-uang zh-z x-sh").split(u' '),
-        QStringLiteral("阿 背 奔 别 屏 卜 刨 参 藏 曾 差 颤 场 朝 称 重 臭 处 畜 揣 传 创 答 担 弹 当 倒 的 得 调 恶 分 缝 干 "
-                       "更 勾 行 好")
+        QStringLiteral(
+            "阿 背 奔 别 屏 卜 刨 参 藏 曾 差 颤 场 朝 称 重 臭 处 畜 揣 传 创 答 担 弹 当 倒 的 得 调 恶 分 缝 干 "
+            "更 勾 行 好")
             .split(u' '),
     };
     return items[tab];

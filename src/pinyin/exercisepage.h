@@ -23,7 +23,6 @@ class PinyinSpeaker;
 
 namespace pinyin {
 
-
 /// The pinyin exercise page: three tabs (contrast, discrimination, polyphonic characters), each with
 /// a list of exercises; choosing one fills the board, whose speakers read its words aloud.
 class ExercisePage final : public QObject {
@@ -31,7 +30,8 @@ class ExercisePage final : public QObject {
 
 public:
     /// Creates the tabs and lists on `page`; the board waits for buildBoard().
-    ExercisePage(QWidget* page, core::ProgramFolder folder, speech::PinyinSpeaker& speaker, platform::MessageBoxes& messages);
+    ExercisePage(QWidget* page, core::ProgramFolder folder, speech::PinyinSpeaker& speaker,
+                 platform::MessageBoxes& messages);
 
     /// Generates the board on the page, as the main window's start-up asks: 28 word labels
     /// (design: lbl_lxhz), 28 pinyin labels (design: lbl_lxpy) and 14 speakers (design: img_lxsound).
@@ -66,8 +66,8 @@ private:
     QList<QListWidget*> m_lists;
     QStringList m_lines; ///< the lines of the exercise file last loaded (design: the hidden list TntListBox8)
     ExerciseBoard m_board;
-    QList<QLabel*> m_wordLabels;               ///< the board's words, by slot
-    QList<QLabel*> m_pinyinLabels;             ///< the board's pinyin, by slot
+    QList<QLabel*> m_wordLabels;                   ///< the board's words, by slot
+    QList<QLabel*> m_pinyinLabels;                 ///< the board's pinyin, by slot
     QList<widgets::PictureBox*> m_speakerPictures; ///< the board's speakers
 };
 

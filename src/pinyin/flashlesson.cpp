@@ -5,8 +5,8 @@
 #include "platform/animationview.h"
 #include "platform/httpclient.h"
 #include "platform/httpclients.h"
-#include "platform/onlinecheck.h"
 #include "platform/messageboxes.h"
+#include "platform/onlinecheck.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -35,8 +35,8 @@ private:
     Piece pieceOf(char32_t character) const;
 
     QString m_text;
-    std::vector<Piece> m_basic;       ///< by UTF-16 code unit
-    QHash<char32_t, Piece> m_astral;  ///< characters outside the Basic Multilingual Plane
+    std::vector<Piece> m_basic;      ///< by UTF-16 code unit
+    QHash<char32_t, Piece> m_astral; ///< characters outside the Basic Multilingual Plane
     qsizetype m_longestPiece = 0;
     qsizetype m_averagePiece = 1; ///< rounded up; sizes the output in advance
 };

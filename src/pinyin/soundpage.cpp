@@ -1,8 +1,8 @@
 #include "soundpage.h"
 
-#include "platform/recording.h"
 #include "core/error.h"
 #include "platform/messageboxes.h"
+#include "platform/recording.h"
 #include "shell/mainwindownames.h"
 #include "soundtables.h"
 #include "widgets/mouse.h"
@@ -40,12 +40,26 @@ struct Names {
     const char* characters; ///< the hidden list of representative characters
 };
 
-constexpr Names initialsNames{names::initials::grid, "TntLabel4", "TntLabel5", "Image5", names::initials::picture,
-                              names::initials::description, names::initials::panel, names::initials::lessonButton,
-                              names::initials::lessonProgress, "TntListBox12"};
-constexpr Names finalsNames{names::finals::grid, "lbl_ymzm", "TntLabel7", "TntImage15", names::finals::picture,
-                            names::finals::description, names::finals::panel, names::finals::lessonButton,
-                            names::finals::lessonProgress, "TntListBox13"};
+constexpr Names initialsNames{names::initials::grid,
+                              "TntLabel4",
+                              "TntLabel5",
+                              "Image5",
+                              names::initials::picture,
+                              names::initials::description,
+                              names::initials::panel,
+                              names::initials::lessonButton,
+                              names::initials::lessonProgress,
+                              "TntListBox12"};
+constexpr Names finalsNames{names::finals::grid,
+                            "lbl_ymzm",
+                            "TntLabel7",
+                            "TntImage15",
+                            names::finals::picture,
+                            names::finals::description,
+                            names::finals::panel,
+                            names::finals::lessonButton,
+                            names::finals::lessonProgress,
+                            "TntListBox13"};
 
 // The cell font: 19 px Times New Roman, made smaller until the widest item (uang, ueng) fits its
 // column whole. The cell draws its text inside a margin on each side and the grid line, and the
@@ -187,7 +201,7 @@ void SoundPage::gridClick()
     }
     try {
         platform::playRecording(m_player, soundPath(index),
-                               {m_kind == Kind::Initials ? std::optional<qint64>(100) : std::nullopt, {}});
+                                {m_kind == Kind::Initials ? std::optional<qint64>(100) : std::nullopt, {}});
     } catch (const core::Error&) {
         // A missing recording after a grid click is not reported.
     }
@@ -203,8 +217,8 @@ void SoundPage::speakerClick()
         platform::playRecording(m_player, path);
     } catch (const core::Error&) {
         m_messages.showMessage(u"Can not open file: [" + path + u"]", m_kind == Kind::Initials
-                                                                         ? platform::MessageBoxes::Icon::None
-                                                                         : platform::MessageBoxes::Icon::Error);
+                                                                          ? platform::MessageBoxes::Icon::None
+                                                                          : platform::MessageBoxes::Icon::Error);
     }
 }
 

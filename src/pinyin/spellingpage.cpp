@@ -1,7 +1,7 @@
 #include "spellingpage.h"
 
-#include "platform/recording.h"
 #include "core/error.h"
+#include "platform/recording.h"
 #include "shell/mainwindownames.h"
 #include "syllabletables.h"
 #include "widgets/named.h"

@@ -35,8 +35,8 @@ std::optional<QByteArray> readObject(chmFile* file, const QString& path)
     if (chm_resolve_object(file, path.toUtf8().constData(), &unit) != CHM_RESOLVE_SUCCESS)
         return std::nullopt;
     QByteArray bytes(qsizetype(unit.length), Qt::Uninitialized);
-    const LONGINT64 read = chm_retrieve_object(file, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
-                                               LONGINT64(unit.length));
+    const LONGINT64 read =
+        chm_retrieve_object(file, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0, LONGINT64(unit.length));
     if (read != LONGINT64(unit.length))
         return std::nullopt;
     return bytes;
@@ -112,10 +112,10 @@ public:
 
         QToolBar* tools = addToolBar(QStringLiteral("Navigation"));
         tools->setMovable(false);
-        QAction* back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"),
-                                         m_browser, &QTextBrowser::backward);
-        QAction* forward = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                            QStringLiteral("Forward"), m_browser, &QTextBrowser::forward);
+        QAction* back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), m_browser,
+                                         &QTextBrowser::backward);
+        QAction* forward = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"),
+                                            m_browser, &QTextBrowser::forward);
         tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Home"), m_browser,
                          &QTextBrowser::home);
         back->setEnabled(false);

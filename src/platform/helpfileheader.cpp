@@ -12,8 +12,7 @@ constexpr qint64 FileHeaderV2 = 0x58;
 constexpr qint64 FileHeaderV3 = 0x60;
 constexpr qint64 DirectoryHeader = 0x54;
 
-template <typename T>
-T at(const QByteArray& bytes, qint64 offset)
+template <typename T> T at(const QByteArray& bytes, qint64 offset)
 {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
@@ -36,23 +35,23 @@ bool isPlausibleHelpFile(QIODevice& file)
         return false;
     const quint32 version = at<quint32>(header, 4);
     const qint64 headerLength = at<quint32>(header, 8);
-    if (!((version == 2 && headerLength == FileHeaderV2) || (version == 3 && headerLength == FileHeaderV3)) ||
-        header.size() < headerLength)
+    if (!((version == 2 && headerLength == FileHeaderV2) || (version == 3 && headerLength == FileHeaderV3))
+        || header.size() < headerLength)
         return false;
     const quint64 sectionOffset = at<quint64>(header, 0x38);
     const quint64 sectionLength = at<quint64>(header, 0x40);
     const quint64 directoryOffset = at<quint64>(header, 0x48);
     const quint64 directoryLength = at<quint64>(header, 0x50);
     const quint64 dataOffset = version == 3 ? at<quint64>(header, 0x58) : directoryOffset + directoryLength;
-    if (!inside(sectionOffset, sectionLength, size) || !inside(directoryOffset, directoryLength, size) ||
-        dataOffset > size || directoryLength < quint64(DirectoryHeader))
+    if (!inside(sectionOffset, sectionLength, size) || !inside(directoryOffset, directoryLength, size)
+        || dataOffset > size || directoryLength < quint64(DirectoryHeader))
         return false;
 
     if (!file.seek(qint64(directoryOffset)))
         return false;
     const QByteArray directory = file.read(DirectoryHeader);
-    if (directory.size() < DirectoryHeader || !directory.startsWith("ITSP") ||
-        at<quint32>(directory, 8) != DirectoryHeader)
+    if (directory.size() < DirectoryHeader || !directory.startsWith("ITSP")
+        || at<quint32>(directory, 8) != DirectoryHeader)
         return false;
     const quint64 chunkSize = at<quint32>(directory, 0x10);
     const quint64 chunks = at<quint32>(directory, 0x2C);

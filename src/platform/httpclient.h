@@ -16,7 +16,7 @@ class HttpClient : public QObject {
 public:
     struct Request {
         QUrl url;
-        qint64 maxBytes = 0; ///< a body larger than this fails; 0: no limit
+        qint64 maxBytes = 0;       ///< a body larger than this fails; 0: no limit
         int transferTimeoutMs = 0; ///< 0: none; otherwise the fetch fails after this long without any data arriving
     };
 

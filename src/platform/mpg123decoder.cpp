@@ -110,8 +110,8 @@ qint64 Mpg123Decoder::readData(char* data, qint64 maxSize)
     qint64 filled = 0;
     while (filled < wanted) {
         size_t done = 0;
-        const int result = mpg123_read(m_handle, reinterpret_cast<unsigned char*>(data) + filled,
-                                       size_t(wanted - filled), &done);
+        const int result =
+            mpg123_read(m_handle, reinterpret_cast<unsigned char*>(data) + filled, size_t(wanted - filled), &done);
         filled += qint64(done);
         if (result == MPG123_NEW_FORMAT)
             continue;

@@ -57,8 +57,7 @@ void NetworkHttpClient::get(const Request& request)
     QNetworkRequest networkRequest(request.url);
     networkRequest.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
     networkRequest.setRawHeader("Accept", "text/html, */*"); // what the update server expects of us
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                QNetworkRequest::UserVerifiedRedirectPolicy);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     networkRequest.setMaximumRedirectsAllowed(maxRedirects);
     networkRequest.setTransferTimeout(request.transferTimeoutMs);
     m_reply = m_manager.get(networkRequest);

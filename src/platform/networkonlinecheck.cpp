@@ -12,8 +12,8 @@ bool anyInterfaceOnline(const QList<InterfaceState>& interfaces)
     const auto routable = [](const QHostAddress& address) { return !address.isLoopback() && !address.isLinkLocal(); };
     return std::any_of(interfaces.begin(), interfaces.end(), [&](const InterfaceState& interface) {
         return interface.flags.testFlags(QNetworkInterface::IsUp | QNetworkInterface::IsRunning)
-            && !interface.flags.testFlag(QNetworkInterface::IsLoopBack)
-            && std::any_of(interface.addresses.begin(), interface.addresses.end(), routable);
+               && !interface.flags.testFlag(QNetworkInterface::IsLoopBack)
+               && std::any_of(interface.addresses.begin(), interface.addresses.end(), routable);
     });
 }
 

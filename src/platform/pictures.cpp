@@ -41,11 +41,8 @@ QPixmap render(const QString& name, QSize size, qreal pixelRatio)
     const QString path = pathOf(name);
     if (path.isEmpty() || size.isEmpty())
         return {};
-    const QString key = QStringLiteral("picture:%1:%2x%3@%4")
-                            .arg(name.toLower())
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(pixelRatio);
+    const QString key =
+        QStringLiteral("picture:%1:%2x%3@%4").arg(name.toLower()).arg(size.width()).arg(size.height()).arg(pixelRatio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;

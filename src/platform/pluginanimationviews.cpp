@@ -30,7 +30,8 @@ AnimationView* PluginAnimationViews::create(QWidget* parent)
     // also links that meta-object into every program that loads the plug-in.
     if (!view->metaObject()->inherits(&AnimationView::staticMetaObject)) {
         delete view;
-        throw core::Error(QStringLiteral("The animation player plug-in \"%1\" does not fit this program.").arg(m_loader.fileName()));
+        throw core::Error(
+            QStringLiteral("The animation player plug-in \"%1\" does not fit this program.").arg(m_loader.fileName()));
     }
     return view;
 }

@@ -13,7 +13,7 @@ int languageIdForLocale(const QString& localeName)
     const QString territory = base.section(u'_', 1, 1).toUpper();
     if (language == u"zh") {
         const bool traditional = territory == u"TW" || territory == u"HK" || territory == u"MO"
-            || name.contains(u"hant", Qt::CaseInsensitive);
+                                 || name.contains(u"hant", Qt::CaseInsensitive);
         return traditional ? LanguageId::TraditionalChinese : LanguageId::SimplifiedChinese;
     }
     if (language == u"ja")

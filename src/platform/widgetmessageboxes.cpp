@@ -32,8 +32,7 @@ constexpr std::pair<MessageBoxes::Button, QMessageBox::StandardButton> buttonPai
 
 } // namespace
 
-MessageBoxes::Button WidgetMessageBoxes::show(const QString& text, const QString& caption, Icon icon,
-                                              Buttons buttons)
+MessageBoxes::Button WidgetMessageBoxes::show(const QString& text, const QString& caption, Icon icon, Buttons buttons)
 {
     QMessageBox::StandardButtons standard;
     for (const auto& [ours, theirs] : buttonPairs) {

@@ -14,8 +14,8 @@ const QStringList& simplifiedHints();
 const QStringList& traditionalHints();
 
 /// The hint-bar text for a control with hint `index` and English text `english`, by the interface
-/// code `interfaceCode` (design: yy): "1" or "3" the English text (`japaneseEnglish` for "1" where a control has its own),
-/// "2" the simplified and "4" the traditional hint; any other value keeps the bar as it is (nullopt).
+/// code `interfaceCode` (design: yy): "1" or "3" the English text (`japaneseEnglish` for "1" where a control has its
+/// own), "2" the simplified and "4" the traditional hint; any other value keeps the bar as it is (nullopt).
 std::optional<QString> hintFor(const QString& interfaceCode, int index, const QString& english,
                                const QString& japaneseEnglish = {});
 

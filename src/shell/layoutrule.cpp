@@ -28,10 +28,22 @@ public:
     int width(const char* name) const { return get(name).width(); }
     int height(const char* name) const { return get(name).height(); }
 
-    void setLeft(const char* name, int v) { change(name, [v](QRect& r) { r.moveLeft(v); }); }
-    void setTop(const char* name, int v) { change(name, [v](QRect& r) { r.moveTop(v); }); }
-    void setWidth(const char* name, int v) { change(name, [v](QRect& r) { r.setWidth(v); }); }
-    void setHeight(const char* name, int v) { change(name, [v](QRect& r) { r.setHeight(v); }); }
+    void setLeft(const char* name, int v)
+    {
+        change(name, [v](QRect& r) { r.moveLeft(v); });
+    }
+    void setTop(const char* name, int v)
+    {
+        change(name, [v](QRect& r) { r.moveTop(v); });
+    }
+    void setWidth(const char* name, int v)
+    {
+        change(name, [v](QRect& r) { r.setWidth(v); });
+    }
+    void setHeight(const char* name, int v)
+    {
+        change(name, [v](QRect& r) { r.setHeight(v); });
+    }
 
 private:
     QRect get(const char* name) const { return m_boxes.box(QString::fromLatin1(name)).value_or(QRect()); }

@@ -3,10 +3,10 @@
 #include "layoutrule.h"
 #include "mainwindownames.h"
 #include "menutables.h"
+#include "shell/widgetboxes.h"
 #include "widgets/mouse.h"
 #include "widgets/named.h"
 #include "widgets/picturebox.h"
-#include "shell/widgetboxes.h"
 
 #include <QFrame>
 #include <QLabel>

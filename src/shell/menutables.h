@@ -8,19 +8,19 @@ namespace shell {
 
 /// A module entry of the menu column: a picture and a caption label under it in a level panel.
 struct MenuEntry {
-    int panel;             ///< 0 beginner, 1 intermediate, 2 advanced
-    const char* picture;   ///< the picture control
-    const char* label;     ///< the caption label
-    const char* caption;   ///< the caption at design time
-    const char* code;      ///< the hover code
-    const char* normal;    ///< picture name at rest
-    const char* hover;     ///< picture name under the pointer (and while selected)
-    int arrowTop;          ///< the panel arrow's top when this entry is selected
-    const char* page;      ///< the caption of its page of Notebook1
+    int panel;           ///< 0 beginner, 1 intermediate, 2 advanced
+    const char* picture; ///< the picture control
+    const char* label;   ///< the caption label
+    const char* caption; ///< the caption at design time
+    const char* code;    ///< the hover code
+    const char* normal;  ///< picture name at rest
+    const char* hover;   ///< picture name under the pointer (and while selected)
+    int arrowTop;        ///< the panel arrow's top when this entry is selected
+    const char* page;    ///< the caption of its page of Notebook1
     int hintIndex;
     const char* englishHint;
-    QRect pictureBox;      ///< inside the panel
-    QRect labelBox;        ///< inside the panel
+    QRect pictureBox; ///< inside the panel
+    QRect labelBox;   ///< inside the panel
 };
 
 /// A tool button of the bottom bar.

@@ -199,8 +199,8 @@ void Navigation::toolHover(const QString& buttonName)
     for (const ToolButton& button : toolButtons()) {
         if (buttonName != QLatin1String(button.name))
             continue;
-        showHint(hintFor(m_interfaceValue(), button.hintIndex, name(button.englishHint),
-                         name(button.japaneseEnglishHint)));
+        showHint(
+            hintFor(m_interfaceValue(), button.hintIndex, name(button.englishHint), name(button.japaneseEnglishHint)));
         if (m_hoverCode != QLatin1String(button.code))
             m_pictures[buttonName] = name(button.hover);
         m_hoverCode = name(button.code);

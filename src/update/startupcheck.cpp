@@ -1,7 +1,7 @@
 #include "startupcheck.h"
 
-#include "core/error.h"
 #include "content/settings.h"
+#include "core/error.h"
 #include "platform/httpclient.h"
 #include "platform/httpclients.h"
 #include "platform/messageboxes.h"
@@ -20,8 +20,7 @@ constexpr int transferTimeoutMs = 5000;
 } // namespace
 
 StartupUpdateCheck::StartupUpdateCheck(core::ProgramFolder folder, platform::HttpClients& http,
-                                       platform::MessageBoxes& messages, platform::UrlOpener& urls,
-                                       QObject* parent)
+                                       platform::MessageBoxes& messages, platform::UrlOpener& urls, QObject* parent)
     : QObject(parent)
     , m_folder(std::move(folder))
     , m_http(http)
@@ -64,11 +63,10 @@ void StartupUpdateCheck::offer(const QString& latest)
         return;
     if (m_closeSplash)
         m_closeSplash();
-    const QString question = QStringLiteral("Current version:%1 ,Newest version:%2.\r\nDo you update now?")
-                                 .arg(m_installed, latest);
-    const auto answer =
-        m_messages.show(question, QStringLiteral("license"), platform::MessageBoxes::Icon::Question,
-                        platform::MessageBoxes::Yes | platform::MessageBoxes::No);
+    const QString question =
+        QStringLiteral("Current version:%1 ,Newest version:%2.\r\nDo you update now?").arg(m_installed, latest);
+    const auto answer = m_messages.show(question, QStringLiteral("license"), platform::MessageBoxes::Icon::Question,
+                                        platform::MessageBoxes::Yes | platform::MessageBoxes::No);
     if (answer == platform::MessageBoxes::Yes) {
         platform::openOrShowAddress(m_urls, m_messages, updateServerUrl(m_folder, StartupDownloadPath),
                                     QStringLiteral("license"));

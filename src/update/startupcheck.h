@@ -25,9 +25,8 @@ class StartupUpdateCheck final : public QObject {
 
 public:
     /// A check over `folder`'s option.ini and update folder; the services must outlive it.
-    StartupUpdateCheck(core::ProgramFolder folder, platform::HttpClients& http,
-                       platform::MessageBoxes& messages, platform::UrlOpener& urls,
-                       QObject* parent = nullptr);
+    StartupUpdateCheck(core::ProgramFolder folder, platform::HttpClients& http, platform::MessageBoxes& messages,
+                       platform::UrlOpener& urls, QObject* parent = nullptr);
 
     /// Starts the check unless key `update` of section `start` in option.ini is "0" (or missing), and
     /// returns at once. `installedVersion` is the version the main window shows; `closeSplash` runs

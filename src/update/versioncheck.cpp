@@ -40,8 +40,8 @@ void VersionFile::store(const QByteArray& body) const
     QSaveFile out(m_path);
     const bool written = out.open(QIODevice::WriteOnly) && out.write(body + "\r\n") >= 0 && out.commit();
     if (!written) {
-        throw core::Error(QStringLiteral("Cannot write file \"%1\". %2")
-                              .arg(QDir::toNativeSeparators(m_path), out.errorString()));
+        throw core::Error(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(m_path), out.errorString()));
     }
 }
 

@@ -7,14 +7,13 @@
 
 class QUrl;
 
-
 namespace update {
 
 /// The update server's pages, on the web site of content::Settings::serverUrl().
-inline constexpr char16_t StartupPagePath[] = u"/zsb/update.htm"; ///< version page of the start-up check
-inline constexpr char16_t StartupDownloadPath[] = u"/fullverupdate"; ///< offered by the start-up check
+inline constexpr char16_t StartupPagePath[] = u"/zsb/update.htm";      ///< version page of the start-up check
+inline constexpr char16_t StartupDownloadPath[] = u"/fullverupdate";   ///< offered by the start-up check
 inline constexpr char16_t DialogPagePath[] = u"/sybupdate/update.htm"; ///< version page of the update dialog
-inline constexpr char16_t DialogDownloadPath[] = u"/download.aspx"; ///< offered by the update dialog
+inline constexpr char16_t DialogDownloadPath[] = u"/download.aspx";    ///< offered by the update dialog
 
 /// Returns the address of `path`, one of the paths above, on the web site option.ini names.
 QUrl updateServerUrl(const core::ProgramFolder& folder, const char16_t* path);

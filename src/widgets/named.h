@@ -12,8 +12,7 @@ namespace widgets {
 /// Creates a control of type `Control` on `parent`, named `name` (the name the language files and
 /// the layout rule know it by), at `box`. A label shows its text as plain text: captions and
 /// contents come from files and the network, and must not bring markup or pictures with them.
-template <typename Control>
-Control* named(const char* name, QWidget* parent, QRect box = {})
+template <typename Control> Control* named(const char* name, QWidget* parent, QRect box = {})
 {
     auto* control = new Control(parent);
     control->setObjectName(QString::fromLatin1(name));

@@ -8,7 +8,11 @@
 /// A media player that records the calls it receives. Files listed in `missing` fail to open.
 class FakeMediaPlayer final : public platform::MediaPlayer {
 public:
-    void setFileName(const QString& path) override { m_fileName = path; calls << u"file " + path; }
+    void setFileName(const QString& path) override
+    {
+        m_fileName = path;
+        calls << u"file " + path;
+    }
     QString fileName() const override { return m_fileName; }
     void open() override
     {
@@ -18,7 +22,11 @@ public:
         m_open = true;
     }
     bool isOpen() const override { return m_open; }
-    void close() override { calls << QStringLiteral("close"); m_open = false; }
+    void close() override
+    {
+        calls << QStringLiteral("close");
+        m_open = false;
+    }
     void setStartPosition(qint64 ms) override { calls << u"start " + QString::number(ms); }
     /// Returns the file names opened successfully, in order.
     QStringList opened() const

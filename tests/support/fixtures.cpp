@@ -73,9 +73,10 @@ void writeDataTree(const QString& root, const content::DataKeys& keys)
         const QString lf = QString(file.content).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QByteArray plain = utf16 ? utf16le(lf) : lf.toUtf8();
         utf16 = !utf16;
-        const QByteArray stored = file.storage == DataFile::Plain
-            ? plain
-            : scrambleIndependently(plain, file.storage == DataFile::Hsk ? keys.hsk : keys.general);
+        const QByteArray stored =
+            file.storage == DataFile::Plain
+                ? plain
+                : scrambleIndependently(plain, file.storage == DataFile::Hsk ? keys.hsk : keys.general);
         writeFile(root, QString::fromLatin1(file.path), stored);
     }
 }

@@ -30,7 +30,10 @@ public:
     }
 
     quint16 port() const { return m_server.serverPort(); }
-    QUrl url(const QString& path = {}) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path)); }
+    QUrl url(const QString& path = {}) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+    }
 
     /// Closes the connections that stall.
     void endStalls()
@@ -41,7 +44,8 @@ public:
 
     static QByteArray ok(const QByteArray& body)
     {
-        return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n"
+               + body;
     }
     static QByteArray notFound()
     {
@@ -50,8 +54,8 @@ public:
 
     QByteArray userAgent; ///< of the last request
     QByteArray accept;    ///< the Accept header of the last request
-    int requests = 0; ///< answered so far
-    int openStalls = 0; ///< stalled connections still open
+    int requests = 0;     ///< answered so far
+    int openStalls = 0;   ///< stalled connections still open
 
 private:
     void serve(QTcpSocket* socket)

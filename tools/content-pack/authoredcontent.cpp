@@ -24,11 +24,12 @@ NewWord lessonWord(const Line& line)
     // "营业员 yíngyèyuán (n.) clerk": the word, its pinyin up to the part of speech, then the English.
     const qsizetype space = line.text.indexOf(u' ');
     const qsizetype partOfSpeech = line.text.indexOf(QStringLiteral(" ("), space);
-    const QString pinyin = space < 0 || partOfSpeech < 0 ? QString() : line.text.mid(space + 1, partOfSpeech - space - 1).trimmed();
+    const QString pinyin =
+        space < 0 || partOfSpeech < 0 ? QString() : line.text.mid(space + 1, partOfSpeech - space - 1).trimmed();
     if (pinyin.isEmpty())
         fail(line.number, QStringLiteral("a new word is \"<word> <pinyin> (<part of speech>) <English>\""));
-    return {line.text.left(space), pinyin, line.text, line.text.mid(line.text.indexOf(u')', partOfSpeech) + 1).trimmed(),
-            line.number};
+    return {line.text.left(space), pinyin, line.text,
+            line.text.mid(line.text.indexOf(u')', partOfSpeech) + 1).trimmed(), line.number};
 }
 
 NewWord dialogueWord(const Line& line)
@@ -47,8 +48,8 @@ QList<SentenceBlock> blocksOf(const QList<Line>& lines)
         if (block.isEmpty())
             return;
         if (block.size() != 3)
-            fail(block.first().number, QStringLiteral("a block has %1 lines, not three (pinyin, Chinese, English)")
-                                           .arg(block.size()));
+            fail(block.first().number,
+                 QStringLiteral("a block has %1 lines, not three (pinyin, Chinese, English)").arg(block.size()));
         blocks << SentenceBlock{block[0].text, block[1].text, block[2].text, block[0].number};
         block.clear();
     };
@@ -111,7 +112,8 @@ AuthoredText parseAuthoredText(const QString& text, SourceKind kind)
     AuthoredText authored;
     const QList<SentenceBlock> title = blocksOf(content.value(QStringLiteral("title")));
     if (title.size() != 1)
-        fail(content.value(QStringLiteral("title")).value(0).number, QStringLiteral("the title is one block of three lines"));
+        fail(content.value(QStringLiteral("title")).value(0).number,
+             QStringLiteral("the title is one block of three lines"));
     authored.title = title.first();
     authored.blocks = blocksOf(content.value(QStringLiteral("text")));
     if (authored.blocks.isEmpty())

@@ -17,8 +17,8 @@ struct SentenceBlock {
 /// A new word of a lesson or dialogue.
 struct NewWord {
     QString word;
-    QString pinyin;  ///< tone-marked
-    QString line;    ///< the whole source line, as the word list shows it
+    QString pinyin; ///< tone-marked
+    QString line;   ///< the whole source line, as the word list shows it
     QString english;
     int lineNumber = 0; ///< in the source file
 };
@@ -27,9 +27,9 @@ struct NewWord {
 struct AuthoredText {
     SentenceBlock title;
     QList<SentenceBlock> blocks;
-    QString background;        ///< lessons only
+    QString background; ///< lessons only
     QList<NewWord> words;
-    QStringList writing;       ///< lessons only: the characters of the writing view
+    QStringList writing; ///< lessons only: the characters of the writing view
 };
 
 /// The two kinds of source: a lesson ("word pinyin (part of speech) English" word lines, a

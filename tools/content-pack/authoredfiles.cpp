@@ -85,16 +85,18 @@ QStringList wordSpeech(const AuthoredText& text, const AuthoredContext& context,
         const QString at = QStringLiteral("%1, new word %2").arg(lineOf(where, word.lineNumber), word.word);
         // A separable word (打折 in 打八折) may have a few characters between its two.
         const QStringList characters = hanCharacters(word.word);
-        const bool separated = characters.size() == 2
-                               && QRegularExpression(QRegularExpression::escape(characters[0]) + QStringLiteral(".{1,3}")
-                                                     + QRegularExpression::escape(characters[1]))
-                                      .match(chinese)
-                                      .hasMatch();
+        const bool separated =
+            characters.size() == 2
+            && QRegularExpression(QRegularExpression::escape(characters[0]) + QStringLiteral(".{1,3}")
+                                  + QRegularExpression::escape(characters[1]))
+                   .match(chinese)
+                   .hasMatch();
         if (!chinese.contains(word.word) && !separated)
             problems << at + QStringLiteral(": not in the title or the text");
         if (const auto wordPinyin = checkPinyin(word.pinyin, word.word, context, at, problems)) {
             for (const QString& other : otherWritings(*wordPinyin, aligned))
-                problems << QStringLiteral("%1: written \"%2\", but the text writes \"%3\"").arg(at, word.pinyin, other);
+                problems
+                    << QStringLiteral("%1: written \"%2\", but the text writes \"%3\"").arg(at, word.pinyin, other);
         }
         spoken << spokenPinyin(word.pinyin, word.word, context.spellings);
     }
@@ -148,7 +150,8 @@ void addLesson(AuthoredOutput& output, int number, const AuthoredText& lesson, c
             continue;
         }
         if (names.contains(name))
-            output.problems << QStringLiteral("%1, writing %2: another character is also named %3").arg(where, character, name);
+            output.problems
+                << QStringLiteral("%1, writing %2: another character is also named %3").arg(where, character, name);
         names.insert(name);
         writingLines << character + u' ' + name;
         output.animations << AuthoredOutput::Animation{character, folder + name + QStringLiteral(".swf")};

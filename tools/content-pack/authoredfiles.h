@@ -17,7 +17,7 @@ struct AuthoredOutput {
         QString text;
     };
     struct Recording {
-        QString path; ///< under the data folder
+        QString path;   ///< under the data folder
         QString spoken; ///< numbered pinyin
     };
     struct Animation {
@@ -39,10 +39,10 @@ struct AuthoredOutput {
 
 /// What the checks and the recordings need to know of the language.
 struct AuthoredContext {
-    QSet<QString> spellings;              ///< plain syllables
-    ReadingsOf readingsOf;                ///< tone-marked readings of a character
-    QHash<QString, QString> soundNames;   ///< character → recording name, for the writing lists
-    QSet<QString> accepted;               ///< reviewed "<character> <syllable>" pairs
+    QSet<QString> spellings;            ///< plain syllables
+    ReadingsOf readingsOf;              ///< tone-marked readings of a character
+    QHash<QString, QString> soundNames; ///< character → recording name, for the writing lists
+    QSet<QString> accepted;             ///< reviewed "<character> <syllable>" pairs
 };
 
 /// Adds lesson `number`: data/lesson/<n>/<n>.txt (title block and sentence blocks), <n>_bj.txt,

@@ -21,8 +21,7 @@ const QList<ArtSyntax>& artSyntaxes()
     static const QList<ArtSyntax> syntaxes{
         {QStringLiteral("emoji"), CardArt::Kind::Emoji,
          QRegularExpression(QStringLiteral("^[0-9A-F]{4,5}(-[0-9A-F]{4,5})*$"))},
-        {QStringLiteral("swatch"), CardArt::Kind::Swatch,
-         QRegularExpression(QStringLiteral("^#[0-9a-fA-F]{6}$"))},
+        {QStringLiteral("swatch"), CardArt::Kind::Swatch, QRegularExpression(QStringLiteral("^#[0-9a-fA-F]{6}$"))},
         {QStringLiteral("drawing"), CardArt::Kind::Drawing,
          QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]+\\.svg$"))},
     };
@@ -61,8 +60,7 @@ Card parseCard(int number, const QString& line)
              QStringLiteral("a card is \"word,English,pinyin\": three fields, no comma in the English, "
                             "single spaces"));
     if (text.size() - fields[0].size() - 1 > CardTextLimit)
-        fail(number, line,
-             QStringLiteral("the text after the word is longer than %1 characters").arg(CardTextLimit));
+        fail(number, line, QStringLiteral("the text after the word is longer than %1 characters").arg(CardTextLimit));
     if (fields[2].size() > CardPinyinLimit)
         fail(number, line, QStringLiteral("the pinyin is longer than %1 characters").arg(CardPinyinLimit));
     return {text, parseArt(number, line, line.mid(tab + 1).trimmed())};
@@ -77,8 +75,7 @@ QList<CardCategory> parseCardSource(const QString& text)
     int headerNumber = 0;
     const auto checkLastHasCards = [&] {
         if (!categories.isEmpty() && categories.last().cards.isEmpty())
-            fail(headerNumber, u'[' + categories.last().name + u']',
-                 QStringLiteral("the category has no cards"));
+            fail(headerNumber, u'[' + categories.last().name + u']', QStringLiteral("the category has no cards"));
     };
     const QStringList lines = text.split(u'\n');
     for (int number = 1; number <= lines.size(); ++number) {
@@ -110,13 +107,26 @@ QList<CardCategory> parseCardSource(const QString& text)
 const QStringList& packCardCategories()
 {
     static const QStringList names{
-        QStringLiteral("fruit"),         QStringLiteral("number"),          QStringLiteral("flag"),
-        QStringLiteral("color"),         QStringLiteral("position"),        QStringLiteral("weather"),
-        QStringLiteral("animal"),        QStringLiteral("vegetable"),       QStringLiteral("transportation"),
-        QStringLiteral("kitchen"),       QStringLiteral("home"),            QStringLiteral("clothes"),
-        QStringLiteral("food"),          QStringLiteral("bathroom"),        QStringLiteral("zodiacs"),
-        QStringLiteral("body"),          QStringLiteral("comparison"),      QStringLiteral("family members"),
-        QStringLiteral("school supplies"), QStringLiteral("vocational"),
+        QStringLiteral("fruit"),
+        QStringLiteral("number"),
+        QStringLiteral("flag"),
+        QStringLiteral("color"),
+        QStringLiteral("position"),
+        QStringLiteral("weather"),
+        QStringLiteral("animal"),
+        QStringLiteral("vegetable"),
+        QStringLiteral("transportation"),
+        QStringLiteral("kitchen"),
+        QStringLiteral("home"),
+        QStringLiteral("clothes"),
+        QStringLiteral("food"),
+        QStringLiteral("bathroom"),
+        QStringLiteral("zodiacs"),
+        QStringLiteral("body"),
+        QStringLiteral("comparison"),
+        QStringLiteral("family members"),
+        QStringLiteral("school supplies"),
+        QStringLiteral("vocational"),
     };
     return names;
 }

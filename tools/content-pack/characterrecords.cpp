@@ -15,8 +15,7 @@ constexpr qsizetype longestEnglish = 60;
 // "xué" gives "xue2", neutral "de" gives "de0", "lǜ" gives "lv4".
 QString soundNameOf(const QString& reading)
 {
-    const std::optional<QString> stem =
-        speech::soundStem(reading.toLower().normalized(QString::NormalizationForm_C));
+    const std::optional<QString> stem = speech::soundStem(reading.toLower().normalized(QString::NormalizationForm_C));
     return stem ? QString(*stem).replace(u'ü', u'v') : QString();
 }
 

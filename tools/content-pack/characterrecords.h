@@ -16,7 +16,7 @@ struct CharacterRecord {
     QString radical;
     int strokes = 0;
     QString structure;
-    QString english;   ///< short English meaning, without "[" and without line breaks
+    QString english; ///< short English meaning, without "[" and without line breaks
 };
 
 /// Returns the records of `characters` in their order. The English is the database's definition,

@@ -18,8 +18,8 @@ struct Word {
 // letters, digits or punctuation.
 bool isListedWord(const QList<uint>& characters)
 {
-    return characters.size() >= 2 && characters.size() <= 4 &&
-           std::ranges::all_of(characters, [](uint c) { return QChar::script(c) == QChar::Script_Han; });
+    return characters.size() >= 2 && characters.size() <= 4
+           && std::ranges::all_of(characters, [](uint c) { return QChar::script(c) == QChar::Script_Han; });
 }
 
 } // namespace
@@ -28,7 +28,9 @@ CharacterWords::CharacterWords(const QList<CedictEntry>& entries, const WordFreq
                                const QStringList& hskWords)
 {
     // Names of people and places (every reading capitalised) teach little about a character.
-    const auto isName = [](const CedictEntry& entry) { return !entry.pinyin.isEmpty() && entry.pinyin.front().isUpper(); };
+    const auto isName = [](const CedictEntry& entry) {
+        return !entry.pinyin.isEmpty() && entry.pinyin.front().isUpper();
+    };
     QSet<QString> commonWords(hskWords.cbegin(), hskWords.cend());
     for (const CedictEntry& entry : entries) {
         if (!isName(entry))

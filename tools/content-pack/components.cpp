@@ -199,9 +199,8 @@ QString ComponentChooser::radicalOf(const QString& character) const
     const int number = QString(numberText).remove(u'\'').toInt();
     if (number < 1 || number > radicals.size())
         return {};
-    const QString base = simplified && simplifiedRadicals().contains(number)
-                             ? simplifiedRadicals().value(number)
-                             : QString(radicals[number - 1]);
+    const QString base = simplified && simplifiedRadicals().contains(number) ? simplifiedRadicals().value(number)
+                                                                             : QString(radicals[number - 1]);
     QStringList forms = {base, QString(radicals[number - 1])};
     for (const Variant& variant : variants()) {
         if (variant.radical == number)
@@ -216,9 +215,9 @@ QString ComponentChooser::radicalOf(const QString& character) const
     for (const Variant& variant : variants()) {
         if (variant.radical != number)
             continue;
-        const bool shown = shapes.contains(variant.form) ||
-                           std::any_of(variant.writtenAlso.cbegin(), variant.writtenAlso.cend(),
-                                       [&shapes](const QString& other) { return shapes.contains(other); });
+        const bool shown = shapes.contains(variant.form)
+                           || std::any_of(variant.writtenAlso.cbegin(), variant.writtenAlso.cend(),
+                                          [&shapes](const QString& other) { return shapes.contains(other); });
         if (shown)
             return variant.form;
     }
@@ -253,16 +252,15 @@ QSet<QString> ComponentChooser::shapesOf(const QString& character) const
 bool ComponentChooser::isStrokeWork(const QString& part, int depth) const
 {
     static const QString singleStrokes = QStringLiteral("一丨丶丿乙亅乚乛コ");
-    if (part.size() == 1 &&
-        (singleStrokes.contains(part[0]) || (part[0] >= u'\u31C0' && part[0] <= u'\u31EF')))
+    if (part.size() == 1 && (singleStrokes.contains(part[0]) || (part[0] >= u'\u31C0' && part[0] <= u'\u31EF')))
         return true;
     // Numbered pieces are unnamed stroke groups; a named character is a component in its own right.
     if (!isNumber(part) || depth > 8)
         return false;
     const Piece piece = pieceOf(m_decomposition.value(part));
-    return !piece.parts.isEmpty() &&
-           std::all_of(piece.parts.cbegin(), piece.parts.cend(),
-                       [&](const QString& p) { return isStrokeWork(p, depth + 1); });
+    return !piece.parts.isEmpty() && std::all_of(piece.parts.cbegin(), piece.parts.cend(), [&](const QString& p) {
+        return isStrokeWork(p, depth + 1);
+    });
 }
 
 QString ComponentChooser::structureOf(const QString& character) const
@@ -282,12 +280,10 @@ QString ComponentChooser::structureOf(const QString& character) const
     // A part of two columns makes three: 谢 is 讠 beside 射, which is 身 beside 寸. A doubled component
     // (羽 林 比) is learnt as one part. Rows are not counted so: 会 is 人 over 云, not three rows.
     const QString structure = structureOfConfiguration(layout, piece.parts.size());
-    const bool columnsInside =
-        std::any_of(piece.parts.cbegin(), piece.parts.cend(), [&](const QString& part) {
-            return part != character &&
-                   pieceOf(m_decomposition.value(part)).configuration.section(u'/', 0, 0) == u"a" &&
-                   of(part).structure == leftRight;
-        });
+    const bool columnsInside = std::any_of(piece.parts.cbegin(), piece.parts.cend(), [&](const QString& part) {
+        return part != character && pieceOf(m_decomposition.value(part)).configuration.section(u'/', 0, 0) == u"a"
+               && of(part).structure == leftRight;
+    });
     if (layout == u"a" && piece.parts.size() == 2 && columnsInside)
         return threeColumns;
     return structure;
@@ -309,8 +305,8 @@ QHash<QString, Components> parseComponentExceptions(const QString& text)
             return core::Error(QStringLiteral("Line %1 of the component exceptions %2: \"%3\".")
                                    .arg(QString::number(i + 1), why, lines[i].trimmed()));
         };
-        if (fields.size() != 3 || !isOneCharacter(fields[0]) || exceptions.contains(fields[0]) ||
-            (fields[1] != u"-" && !isOneCharacter(fields[1])))
+        if (fields.size() != 3 || !isOneCharacter(fields[0]) || exceptions.contains(fields[0])
+            || (fields[1] != u"-" && !isOneCharacter(fields[1])))
             throw fail(QStringLiteral("is not \"<character> <radical> <structure>\" for a new character"));
         if (fields[2] != u"-" && !structures.contains(fields[2]))
             throw fail(QStringLiteral("names an unknown structure \"%1\"").arg(fields[2]));

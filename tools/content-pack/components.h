@@ -21,8 +21,7 @@ class ComponentChooser {
 public:
     /// `decomposition` is the cjk-decomp text (lines "字:config(part,part)"); `exceptions` comes from
     /// parseComponentExceptions.
-    ComponentChooser(const Unihan& unihan, const QString& decomposition,
-                     QHash<QString, Components> exceptions);
+    ComponentChooser(const Unihan& unihan, const QString& decomposition, QHash<QString, Components> exceptions);
 
     /// Returns the radical and structure of `character`; empty fields when neither source knows it.
     Components of(const QString& character) const;

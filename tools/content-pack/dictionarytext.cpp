@@ -29,7 +29,8 @@ QString cutGloss(const QString& gloss, qsizetype room)
 // becomes "CL:个[gè]" (the simplified form, the reading tone-marked).
 QString readableGloss(const QString& gloss)
 {
-    static const QRegularExpression reference(QStringLiteral("(?:[^\\s\\[\\]|,;:]+\\|)?([^\\s\\[\\]|,;:]+)\\[([A-Za-z:]+[0-5](?: [A-Za-z:]+[0-5])*)\\]"));
+    static const QRegularExpression reference(
+        QStringLiteral("(?:[^\\s\\[\\]|,;:]+\\|)?([^\\s\\[\\]|,;:]+)\\[([A-Za-z:]+[0-5](?: [A-Za-z:]+[0-5])*)\\]"));
     QString readable;
     qsizetype from = 0;
     for (const QRegularExpressionMatch& match : reference.globalMatch(gloss)) {
@@ -56,8 +57,7 @@ QString dictionaryLine(const CedictEntry& entry)
         return {};
     const QString pinyin = markedPinyin(entry.pinyin);
     const QString head = entry.simplified + QStringLiteral(" [") + pinyin + QStringLiteral("] ");
-    const qsizetype room =
-        std::min(DictionaryLineLimit - head.size(), DictionaryPinyinEnglishLimit - pinyin.size());
+    const qsizetype room = std::min(DictionaryLineLimit - head.size(), DictionaryPinyinEnglishLimit - pinyin.size());
     QStringList glosses;
     for (const QString& gloss : entry.glosses) {
         if (const QString plain = readableGloss(gloss.simplified()); !plain.isEmpty()) // no line breaks inside a line
@@ -124,9 +124,8 @@ QStringList dictionaryLines(const QList<CedictEntry>& entries, const WordFrequen
         pending.pop_back();
         std::vector<int> readings = nodes[node].entries;
         // Proper names and surnames, whose pinyin is capitalised, come after the common readings.
-        std::ranges::stable_partition(readings, [&](int i) {
-            return entries[i].pinyin.isEmpty() || !entries[i].pinyin.front().isUpper();
-        });
+        std::ranges::stable_partition(
+            readings, [&](int i) { return entries[i].pinyin.isEmpty() || !entries[i].pinyin.front().isUpper(); });
         for (const int i : readings) {
             if (!seen.contains(lines[i])) {
                 seen.insert(lines[i]);

@@ -48,14 +48,13 @@ constexpr PartOfSpeech partsOfSpeech[] = {
 // The HSK 2.0 list's tags (lower-case word-class codes) in HSK 3.0 codes; the tags of morphemes,
 // idioms and abbreviations have none.
 constexpr std::pair<QStringView, QStringView> tagCodes[] = {
-    {u"n", u"N"},        {u"nr", u"N"},     {u"ns", u"N"},     {u"nz", u"N"},    {u"nt", u"N"},
-    {u"ng", u"N"},       {u"t", u"N"},      {u"tg", u"N"},     {u"f", u"N"},     {u"s", u"N"},
-    {u"v", u"V"},        {u"vg", u"V"},     {u"vd", u"V"},     {u"vn", u"V/N"},  {u"a", u"Adj"},
-    {u"ad", u"Adj"},     {u"an", u"Adj"},   {u"ag", u"Adj"},   {u"b", u"Adj"},   {u"z", u"Adj"},
-    {u"d", u"Adv"},      {u"dg", u"Adv"},   {u"r", u"Pron"},   {u"rg", u"Pron"}, {u"m", u"Num"},
-    {u"mq", u"Num"},     {u"q", u"M"},      {u"qv", u"M"},     {u"qt", u"M"},    {u"p", u"Prep"},
-    {u"c", u"Conj"},     {u"cc", u"Conj"},  {u"u", u"Aux"},    {u"y", u"Aux"},   {u"e", u"Intj"},
-    {u"o", u"Phonetic"}, {u"h", u"Prefix"}, {u"k", u"Suffix"},
+    {u"n", u"N"},      {u"nr", u"N"},     {u"ns", u"N"},  {u"nz", u"N"},   {u"nt", u"N"},   {u"ng", u"N"},
+    {u"t", u"N"},      {u"tg", u"N"},     {u"f", u"N"},   {u"s", u"N"},    {u"v", u"V"},    {u"vg", u"V"},
+    {u"vd", u"V"},     {u"vn", u"V/N"},   {u"a", u"Adj"}, {u"ad", u"Adj"}, {u"an", u"Adj"}, {u"ag", u"Adj"},
+    {u"b", u"Adj"},    {u"z", u"Adj"},    {u"d", u"Adv"}, {u"dg", u"Adv"}, {u"r", u"Pron"}, {u"rg", u"Pron"},
+    {u"m", u"Num"},    {u"mq", u"Num"},   {u"q", u"M"},   {u"qv", u"M"},   {u"qt", u"M"},   {u"p", u"Prep"},
+    {u"c", u"Conj"},   {u"cc", u"Conj"},  {u"u", u"Aux"}, {u"y", u"Aux"},  {u"e", u"Intj"}, {u"o", u"Phonetic"},
+    {u"h", u"Prefix"}, {u"k", u"Suffix"},
 };
 
 // The rows of a CSV text; quoted fields may hold commas, doubled quotes and line breaks.
@@ -185,8 +184,7 @@ QStringList codesOfTags(const QJsonArray& tags)
     QStringList codes;
     for (const QJsonValue& tag : tags) {
         const QString name = tag.toString();
-        const auto known =
-            std::ranges::find(tagCodes, QStringView(name), &std::pair<QStringView, QStringView>::first);
+        const auto known = std::ranges::find(tagCodes, QStringView(name), &std::pair<QStringView, QStringView>::first);
         if (known != std::end(tagCodes))
             codes << known->second.toString().split(u'/');
     }
@@ -196,8 +194,8 @@ QStringList codesOfTags(const QJsonArray& tags)
 // A dictionary meaning that only points at another word or reading.
 bool isReference(const QString& meaning)
 {
-    static const QRegularExpression reference(QStringLiteral(
-        "^(\\(\\w+\\) )?((old |archaic )?variant of|see |used in|also (pr\\.|written)|Taiwan pr\\.)"));
+    static const QRegularExpression reference(
+        QStringLiteral("^(\\(\\w+\\) )?((old |archaic )?variant of|see |used in|also (pr\\.|written)|Taiwan pr\\.)"));
     return reference.match(meaning).hasMatch();
 }
 
@@ -254,15 +252,15 @@ QString hskEnglish(const QJsonArray& meanings, bool measureWord)
     if (candidates.isEmpty() && !meanings.isEmpty())
         candidates << meanings.first().toString();
     if (measureWord)
-        std::ranges::stable_partition(candidates, [](const QString& meaning) { return meaning.contains(u"classifier"); });
+        std::ranges::stable_partition(candidates,
+                                      [](const QString& meaning) { return meaning.contains(u"classifier"); });
     QStringList parts;
     int taken = 0;
     for (const QString& meaning : std::as_const(candidates)) {
         if (taken == MeaningCount)
             break;
         QStringList fresh;
-        for (const QString& part :
-             spellOutNumbers(meaning).replace(u'/', QStringLiteral(" or ")).split(u';')) {
+        for (const QString& part : spellOutNumbers(meaning).replace(u'/', QStringLiteral(" or ")).split(u';')) {
             QString plain = QString(part).replace(u'\\', u' ').simplified();
             // An explanation in brackets is the first thing a long meaning can do without.
             if (const QString bare = QString(plain).remove(aside).simplified();
@@ -276,8 +274,7 @@ QString hskEnglish(const QJsonArray& meanings, bool measureWord)
         if (parts.isEmpty()) {
             // The first meaning stays, as much of it as fits and at least its first part.
             for (const QString& part : fresh) {
-                if (!parts.isEmpty() &&
-                    (parts + QStringList{part}).join(QStringLiteral("; ")).size() > EnglishLength)
+                if (!parts.isEmpty() && (parts + QStringList{part}).join(QStringLiteral("; ")).size() > EnglishLength)
                     return parts.join(QStringLiteral("; "));
                 parts << part;
             }
@@ -302,7 +299,8 @@ QHash<QString, int> parseLevels(const QString& text)
         bool isNumber = false;
         const int level = line.section(u'\t', 1, 1).trimmed().toInt(&isNumber);
         if (!isNumber || word.isEmpty())
-            throw core::Error(QStringLiteral("The HSK level table has a line that is not \"word<TAB>level\": %1").arg(line));
+            throw core::Error(
+                QStringLiteral("The HSK level table has a line that is not \"word<TAB>level\": %1").arg(line));
         if (!levels.contains(word) || level < levels.value(word))
             levels.insert(word, level);
     }
@@ -326,13 +324,13 @@ HskEntry hskEntry(const QJsonObject& word, int level, const Hsk30& hsk30)
     const QJsonObject form = chosenForm(word[u"f"].toArray(), readings, traditional);
     entry.pinyin = hskPinyin(form[u"i"][u"n"].toString());
     if (entry.word.isEmpty() || entry.pinyin.isEmpty())
-        throw core::Error(
-            QStringLiteral("The HSK 2.0 list has a word without a reading: \"%1\".").arg(entry.word));
+        throw core::Error(QStringLiteral("The HSK 2.0 list has a word without a reading: \"%1\".").arg(entry.word));
     std::tie(entry.partOfSpeech, entry.englishPartOfSpeech) =
         partOfSpeechOf(row && !row->codes.isEmpty() ? row->codes : tagCodes);
     // Set phrases (不客气, 打篮球) have no part of speech in either list; the page shows every field.
     if (entry.partOfSpeech.isEmpty())
-        std::tie(entry.partOfSpeech, entry.englishPartOfSpeech) = std::pair(QStringLiteral("短语"), QStringLiteral("phr."));
+        std::tie(entry.partOfSpeech, entry.englishPartOfSpeech) =
+            std::pair(QStringLiteral("短语"), QStringLiteral("phr."));
     entry.english = hskEnglish(form[u"m"].toArray(), entry.partOfSpeech.contains(u"量"));
     // The page finds a record by its number and cuts it at slashes and a backslash.
     static const QRegularExpression forbidden(QStringLiteral("[0-9/\\\\]"));
@@ -340,8 +338,7 @@ HskEntry hskEntry(const QJsonObject& word, int level, const Hsk30& hsk30)
          {entry.word, entry.partOfSpeech, entry.pinyin, entry.english, entry.englishPartOfSpeech}) {
         if (field.contains(forbidden))
             throw core::Error(
-                QStringLiteral(
-                    "The HSK word %1 gives the field \"%2\", which holds a digit, a \"/\" or a \"\\\".")
+                QStringLiteral("The HSK word %1 gives the field \"%2\", which holds a digit, a \"/\" or a \"\\\".")
                     .arg(entry.word, field));
     }
     return entry;
@@ -349,14 +346,12 @@ HskEntry hskEntry(const QJsonObject& word, int level, const Hsk30& hsk30)
 
 } // namespace
 
-QList<HskEntry> hskEntries(const QByteArray& hsk20Json, const QString& hsk30Csv, const QString& hsk20Levels,
-                           int count)
+QList<HskEntry> hskEntries(const QByteArray& hsk20Json, const QString& hsk30Csv, const QString& hsk20Levels, int count)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(hsk20Json, &error);
     if (!document.isArray())
-        throw core::Error(
-            QStringLiteral("The HSK 2.0 list is not a JSON array. %1").arg(error.errorString()));
+        throw core::Error(QStringLiteral("The HSK 2.0 list is not a JSON array. %1").arg(error.errorString()));
     const Hsk30 hsk30 = parseHsk30(hsk30Csv);
     const QHash<QString, int> levels = parseLevels(hsk20Levels);
 
@@ -382,9 +377,7 @@ QList<HskEntry> hskEntries(const QByteArray& hsk20Json, const QString& hsk30Csv,
                               .arg(count));
 
     std::ranges::stable_sort(basic, {}, &Word::level);
-    const auto rank = [](const Word& word) {
-        return word.object[u"q"].toInteger(std::numeric_limits<qint64>::max());
-    };
+    const auto rank = [](const Word& word) { return word.object[u"q"].toInteger(std::numeric_limits<qint64>::max()); };
     std::ranges::stable_sort(level4, {}, rank);
     level4.resize(std::max<qsizetype>(count - basic.size(), 0));
     std::ranges::sort(level4, {}, &Word::index);

@@ -59,7 +59,10 @@ QTextStream& out()
 // Numbered steps with the time each took, so a long build shows where it is.
 class Progress {
 public:
-    explicit Progress(int steps) : m_steps(steps) {}
+    explicit Progress(int steps)
+        : m_steps(steps)
+    {
+    }
 
     void step(const QString& what)
     {
@@ -347,8 +350,8 @@ int build(const QCommandLineParser& parser)
 
     progress.step(QStringLiteral("Choosing the HSK words"));
     const QString hsk30 = pack::readSourceText(value("hsk30"));
-    QList<pack::HskEntry> hsk = pack::hskEntries(pack::readSourceBytes(value("hsk20")), hsk30,
-                                                 pack::readSourceText(value("hsk20-levels")));
+    QList<pack::HskEntry> hsk =
+        pack::hskEntries(pack::readSourceBytes(value("hsk20")), hsk30, pack::readSourceText(value("hsk20-levels")));
     QStringList hskWords;
     for (const pack::HskEntry& entry : hsk)
         hskWords << entry.word;
@@ -405,8 +408,8 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Builds the content pack from open data, and checks a data tree."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, or check PROGRAM_DIR"));
-    for (const char* name : {"unihan", "cedict", "decomposition", "word-frequency", "hsk20", "hsk20-levels", "hsk30", "reviewed",
-                             "cards", "lessons", "dialogues", "accepted-pinyin", "out", "work"})
+    for (const char* name : {"unihan", "cedict", "decomposition", "word-frequency", "hsk20", "hsk20-levels", "hsk30",
+                             "reviewed", "cards", "lessons", "dialogues", "accepted-pinyin", "out", "work"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QStringLiteral("a source file or folder"),
                                             QStringLiteral("path")));
     parser.process(application);

@@ -11,12 +11,9 @@ namespace {
 QString ordinal(const QString& number)
 {
     static const QHash<QString, QString> irregular{
-        {QStringLiteral("one"), QStringLiteral("first")},
-        {QStringLiteral("two"), QStringLiteral("second")},
-        {QStringLiteral("three"), QStringLiteral("third")},
-        {QStringLiteral("five"), QStringLiteral("fifth")},
-        {QStringLiteral("eight"), QStringLiteral("eighth")},
-        {QStringLiteral("nine"), QStringLiteral("ninth")},
+        {QStringLiteral("one"), QStringLiteral("first")},      {QStringLiteral("two"), QStringLiteral("second")},
+        {QStringLiteral("three"), QStringLiteral("third")},    {QStringLiteral("five"), QStringLiteral("fifth")},
+        {QStringLiteral("eight"), QStringLiteral("eighth")},   {QStringLiteral("nine"), QStringLiteral("ninth")},
         {QStringLiteral("twelve"), QStringLiteral("twelfth")},
     };
     const qsizetype start = std::max(number.lastIndexOf(u' '), number.lastIndexOf(u'-')) + 1;

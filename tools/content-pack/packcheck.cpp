@@ -24,13 +24,15 @@ namespace pack {
 
 namespace {
 
-const QSet<QString> structures{QStringLiteral("独体"), QStringLiteral("左右"), QStringLiteral("上下"),
+const QSet<QString> structures{QStringLiteral("独体"),   QStringLiteral("左右"),   QStringLiteral("上下"),
                                QStringLiteral("左中右"), QStringLiteral("上中下"), QStringLiteral("半包围"),
                                QStringLiteral("全包围"), QStringLiteral("品字")};
 
 class Checker {
 public:
-    Checker(const QString& root, const content::DataKeys& keys, int lessons) : m_folder(root), m_lessons(lessons)
+    Checker(const QString& root, const content::DataKeys& keys, int lessons)
+        : m_folder(root)
+        , m_lessons(lessons)
     {
         m_texts.load(m_folder, keys);
     }
@@ -90,9 +92,7 @@ private:
             ++m_result.figures.characters;
             const int before = int(m_result.problems.size());
             const characters::CharacterDetails details = characters::characterDetails(m_texts, position);
-            const auto missing = [&](const QString& what) {
-                problem(QStringLiteral("%1: %2").arg(character, what));
-            };
+            const auto missing = [&](const QString& what) { problem(QStringLiteral("%1: %2").arg(character, what)); };
             const qsizetype record = m_texts.characterDetails.indexOf(u"\r\n" + character);
             if (record < 0) {
                 missing(QStringLiteral("no details record"));
@@ -239,7 +239,8 @@ private:
         const QDir categories(m_folder.path(u"data\\dialog"));
         int fewest = -1;
         for (const QString& category : categories.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-            const QStringList names = QDir(categories.filePath(category)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+            const QStringList names =
+                QDir(categories.filePath(category)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
             fewest = fewest < 0 ? int(names.size()) : std::min(fewest, int(names.size()));
             for (const QString& name : names) {
                 const QString folder = QStringLiteral("data\\dialog\\%1\\%2\\").arg(category, name);
@@ -286,7 +287,9 @@ QStringList figureLines(const PackFigures& figures)
         QStringLiteral("stroke animations:    %1").arg(figures.animations),
         QStringLiteral("picture cards:        %1 in %2 categories").arg(figures.cards).arg(figures.cardCategories),
         QStringLiteral("lessons:              %1").arg(figures.lessons),
-        QStringLiteral("dialogues:            %1, at least %2 in each category").arg(figures.dialogues).arg(figures.fewestDialogues),
+        QStringLiteral("dialogues:            %1, at least %2 in each category")
+            .arg(figures.dialogues)
+            .arg(figures.fewestDialogues),
         QStringLiteral("data tree:            %1 MB").arg(double(figures.bytes) / (1024 * 1024), 0, 'f', 1),
     };
 }

@@ -16,13 +16,13 @@ struct PackFigures {
     int dictionaryEntries = 0;
     int hskWords = 0;
     int soundFiles = 0;
-    int animations = 0;         ///< stroke-order movies of the writing lessons
+    int animations = 0; ///< stroke-order movies of the writing lessons
     int cardCategories = 0;
     int cards = 0;
     int lessons = 0;
     int dialogues = 0;
-    int fewestDialogues = 0;    ///< in the category with the fewest
-    qint64 bytes = 0;           ///< size of the whole data tree
+    int fewestDialogues = 0; ///< in the category with the fewest
+    qint64 bytes = 0;        ///< size of the whole data tree
 };
 
 /// The outcome of a check: what is wrong, and the figures.

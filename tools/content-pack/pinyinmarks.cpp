@@ -74,8 +74,7 @@ QString markedSyllable(const QString& numbered)
         return syllable->letters;
     // Combining marks, composed afterwards, give ǖ and ń as well as ā.
     static const QChar marks[] = {QChar(0x0304), QChar(0x0301), QChar(0x030C), QChar(0x0300)};
-    QString marked =
-        QString(lower).insert(at + 1, marks[syllable->tone - 1]).normalized(QString::NormalizationForm_C);
+    QString marked = QString(lower).insert(at + 1, marks[syllable->tone - 1]).normalized(QString::NormalizationForm_C);
     if (syllable->letters.front().isUpper())
         marked[0] = marked[0].toUpper();
     return marked;

@@ -59,7 +59,8 @@ std::optional<QList<PinyinSyllable>> splitWord(const QString& word, const QSet<Q
             PinyinSyllable syllable = plainSyllable(word.mid(start, length));
             if (!spellings.contains(syllable.spelling)) {
                 // An erhua r: the syllable before it with its r, where "…r" is no syllable itself.
-                if (length < 2 || !syllable.spelling.endsWith(u'r') || !spellings.contains(syllable.spelling.chopped(1)))
+                if (length < 2 || !syllable.spelling.endsWith(u'r')
+                    || !spellings.contains(syllable.spelling.chopped(1)))
                     continue;
                 syllable.spelling.chop(1);
                 syllable.erhua = true;
@@ -132,7 +133,8 @@ QStringList disagreements(const QString& chinese, const QList<PinyinSyllable>& s
         const QString& character = characters[at++];
         if (syllable.erhua) {
             if (at >= characters.size() || characters[at] != u"儿")
-                found << QStringLiteral("\"%1\" is erhua, but %2 is not followed by 儿").arg(syllable.written, character);
+                found
+                    << QStringLiteral("\"%1\" is erhua, but %2 is not followed by 儿").arg(syllable.written, character);
             else
                 ++at;
         }
@@ -201,10 +203,11 @@ QString spokenPinyin(const QString& pinyin, const QString& chinese, const QSet<Q
             tone = 2;
         // 一 keeps its tone where it is counted or named: 第一, 十一, 星期一, 零点零一, 一月, 一号, 一楼,
         // 一比零, and before 十 inside a number (二百一十).
-        const bool counted = next
-                             && ((previous && QStringLiteral("第十期零点").contains(previous->character))
-                                 || QStringLiteral("月号楼比").contains(next->character)
-                                 || (previous && QStringLiteral("百千万").contains(previous->character) && next->character == u"十"));
+        const bool counted =
+            next
+            && ((previous && QStringLiteral("第十期零点").contains(previous->character))
+                || QStringLiteral("月号楼比").contains(next->character)
+                || (previous && QStringLiteral("百千万").contains(previous->character) && next->character == u"十"));
         if (piece.character == u"一" && next && !counted)
             tone = next->syllable.tone == 4 ? 2 : 4;
         words << piece.syllable.spelling + QString::number(tone);

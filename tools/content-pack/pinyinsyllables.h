@@ -15,7 +15,7 @@ struct PinyinSyllable {
     QString spelling; ///< lower case, no tone, ü as v, without an erhua r: "zhong", "dian"
     int tone = 0;     ///< 1 to 4, 0 for the neutral tone
     bool erhua = false;
-    int word = 0;     ///< which written word of its text it is part of, from 0; an apostrophe ends no word
+    int word = 0; ///< which written word of its text it is part of, from 0; an apostrophe ends no word
 };
 
 /// The syllables of a pinyin text, and the words that could not be split into syllables.

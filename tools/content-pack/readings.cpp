@@ -97,9 +97,8 @@ ReadingChooser::ReadingChooser(const Unihan& unihan, QHash<QString, QString> exc
     for (auto it = m_exceptions.cbegin(); it != m_exceptions.cend(); ++it) {
         const Readings readings = of(it.key());
         if (readings.main != it.value())
-            throw core::Error(
-                QStringLiteral("The reviewed main reading \"%1\" of %2 is not one of its readings (%3).")
-                    .arg(it.value(), it.key(), readings.all.join(u' ')));
+            throw core::Error(QStringLiteral("The reviewed main reading \"%1\" of %2 is not one of its readings (%3).")
+                                  .arg(it.value(), it.key(), readings.all.join(u' ')));
     }
 }
 
@@ -118,8 +117,7 @@ Readings ReadingChooser::of(const QString& character) const
     const QString main =
         all.contains(exception)
             ? exception
-            : ruleChoice(all, pinluCounts(m_unihan.field(character, QStringLiteral("kHanyuPinlu"))),
-                         mandarin);
+            : ruleChoice(all, pinluCounts(m_unihan.field(character, QStringLiteral("kHanyuPinlu"))), mandarin);
     all.removeOne(main);
     all.prepend(main);
     return {main, all};
@@ -135,15 +133,12 @@ QHash<QString, QString> parseReadingExceptions(const QString& text)
             continue;
         const QStringList fields = line.split(u' ');
         const QString reading = fields.value(1).normalized(QString::NormalizationForm_C);
-        const bool letters =
-            std::all_of(reading.cbegin(), reading.cend(), [](QChar c) { return c.isLetter(); });
-        if (fields.size() != 2 || fields[0].toUcs4().size() != 1 || !letters ||
-            exceptions.contains(fields[0]))
-            throw core::Error(
-                QStringLiteral("Line %1 of the reading exceptions is not \"<character> <reading>\" "
-                               "for a new character: \"%2\".")
-                    .arg(i + 1)
-                    .arg(lines[i].trimmed()));
+        const bool letters = std::all_of(reading.cbegin(), reading.cend(), [](QChar c) { return c.isLetter(); });
+        if (fields.size() != 2 || fields[0].toUcs4().size() != 1 || !letters || exceptions.contains(fields[0]))
+            throw core::Error(QStringLiteral("Line %1 of the reading exceptions is not \"<character> <reading>\" "
+                                             "for a new character: \"%2\".")
+                                  .arg(i + 1)
+                                  .arg(lines[i].trimmed()));
         exceptions.insert(fields[0], reading);
     }
     return exceptions;

@@ -18,8 +18,7 @@ WordFrequency WordFrequency::parse(const QString& text)
         const QList<uint> characters = word.key().toUcs4();
         for (qsizetype i = 0; i < characters.size(); ++i) {
             if (!characters.first(i).contains(characters[i]))
-                frequency.m_characterCounts[QStringView(QChar::fromUcs4(characters[i])).toString()] +=
-                    word.value();
+                frequency.m_characterCounts[QStringView(QChar::fromUcs4(characters[i])).toString()] += word.value();
         }
     }
     return frequency;

@@ -4,8 +4,8 @@
 //   pelorin-data unscramble --key general|hsk [--option-ini FILE] IN OUT
 
 #include "content/datakeys.h"
-#include "content/settings.h"
 #include "content/scrambledfilestream.h"
+#include "content/settings.h"
 #include "core/error.h"
 
 #include <QCommandLineParser>
@@ -39,9 +39,8 @@ int run(const QStringList& arguments)
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("scramble or unscramble"));
     parser.addPositionalArgument(QStringLiteral("in"), QStringLiteral("the file to read"));
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("the file to write"));
-    const QCommandLineOption keyOption(QStringLiteral("key"),
-                                       QStringLiteral("general (character texts, dictionary) or hsk"),
-                                       QStringLiteral("name"));
+    const QCommandLineOption keyOption(
+        QStringLiteral("key"), QStringLiteral("general (character texts, dictionary) or hsk"), QStringLiteral("name"));
     const QCommandLineOption iniOption(QStringLiteral("option-ini"),
                                        QStringLiteral("read the keys from this settings file ([data] key, hskkey)"),
                                        QStringLiteral("file"));
@@ -67,16 +66,15 @@ int run(const QStringList& arguments)
     }
 
     try {
-        const content::DataKeys keys = parser.isSet(iniOption)
-            ? content::Settings(parser.value(iniOption)).dataKeys()
-            : content::DataKeys::builtIn();
+        const content::DataKeys keys = parser.isSet(iniOption) ? content::Settings(parser.value(iniOption)).dataKeys()
+                                                               : content::DataKeys::builtIn();
         const QByteArray& key = keyName == u"hsk" ? keys.hsk : keys.general;
         if (key.isEmpty())
             throw core::Error(QStringLiteral("The %1 key is empty.").arg(keyName));
         const QString& in = positional[1];
         const QString& out = positional[2];
         writeOutput(out, command == u"scramble" ? content::scramble(readInput(in), key)
-                                                 : content::unscramble(readInput(in), key));
+                                                : content::unscramble(readInput(in), key));
     } catch (const core::Error& error) {
         err << "pelorin-data: " << error.text() << '\n';
         return 1;

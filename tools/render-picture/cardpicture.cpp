@@ -123,8 +123,7 @@ QImage cardPicture(const QByteArray& svg, Framing framing)
     const QRectF drawn = drawnPart(renderer);
     const QRectF framed = framing == Framing::DrawnPart ? drawn : viewBox;
     const double scale = std::min(ArtWidth / framed.width(), ArtHeight / framed.height());
-    const QPointF origin(CardSize.width() / 2.0 - framed.width() * scale / 2,
-                         ArtCentreY - framed.height() * scale / 2);
+    const QPointF origin(CardSize.width() / 2.0 - framed.width() * scale / 2, ArtCentreY - framed.height() * scale / 2);
     // Maps view box units to card pixels.
     const auto toCard = [&](const QRectF& rect) {
         return QRectF(origin + (rect.topLeft() - framed.topLeft()) * scale, rect.size() * scale);

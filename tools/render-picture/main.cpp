@@ -24,8 +24,7 @@
 
 namespace {
 
-const char* const cardsUsage =
-    "render-picture --cards CARDS.txt --openmoji SVG_DIR --drawings DIR --out PICTURE_DIR\n";
+const char* const cardsUsage = "render-picture --cards CARDS.txt --openmoji SVG_DIR --drawings DIR --out PICTURE_DIR\n";
 
 QTextStream& err()
 {
@@ -65,8 +64,8 @@ void writeJpeg(const QImage& picture, const QString& path)
     QImageWriter writer(path, "jpg");
     writer.setQuality(90);
     if (!writer.write(picture))
-        throw core::Error(QStringLiteral("Cannot write \"%1\". %2")
-                              .arg(QDir::toNativeSeparators(path), writer.errorString()));
+        throw core::Error(
+            QStringLiteral("Cannot write \"%1\". %2").arg(QDir::toNativeSeparators(path), writer.errorString()));
 }
 
 int renderCards(const QStringList& arguments)
@@ -77,8 +76,8 @@ int renderCards(const QStringList& arguments)
     for (const QString& name : names)
         parser.addOption(QCommandLineOption(name, name, QStringLiteral("path")));
     const auto given = [&](const QString& name) { return parser.isSet(name); };
-    const bool complete = parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
-                          std::all_of(names.begin(), names.end(), given);
+    const bool complete = parser.parse(arguments) && parser.positionalArguments().isEmpty()
+                          && std::all_of(names.begin(), names.end(), given);
     if (!complete) {
         err() << "usage: " << cardsUsage;
         return 2;
@@ -86,16 +85,14 @@ int renderCards(const QStringList& arguments)
     const QString emojiDir = parser.value(names[1]);
     const QString drawingsDir = parser.value(names[2]);
     const QDir out(parser.value(names[3]));
-    const QList<pack::CardCategory> categories =
-        pack::parseCardSource(pack::readSourceText(parser.value(names[0])));
+    const QList<pack::CardCategory> categories = pack::parseCardSource(pack::readSourceText(parser.value(names[0])));
     qsizetype total = 0;
     for (const pack::CardCategory& category : categories)
         total += category.cards.size();
     qsizetype done = 0;
     for (const pack::CardCategory& category : categories) {
         if (!out.mkpath(category.name))
-            throw core::Error(
-                QStringLiteral("Cannot make the folder \"%1\".").arg(out.filePath(category.name)));
+            throw core::Error(QStringLiteral("Cannot make the folder \"%1\".").arg(out.filePath(category.name)));
         for (int n = 1; n <= category.cards.size(); ++n) {
             const pack::Card& card = category.cards[n - 1];
             try {
@@ -103,9 +100,8 @@ int renderCards(const QStringList& arguments)
                 writeJpeg(cardpicture::cardPicture(svg, cardpicture::framingOf(card.art.kind)),
                           out.filePath(QStringLiteral("%1/%1-%2.jpg").arg(category.name).arg(n)));
             } catch (const core::Error& error) {
-                throw core::Error(QStringLiteral("Card %1 of %2 (%3): %4")
-                                      .arg(n)
-                                      .arg(category.name, card.line, error.text()));
+                throw core::Error(
+                    QStringLiteral("Card %1 of %2 (%3): %4").arg(n).arg(category.name, card.line, error.text()));
             }
         }
         done += category.cards.size();

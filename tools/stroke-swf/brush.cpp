@@ -77,8 +77,8 @@ QList<Placement> Brush::paint(const QList<QPointF>& line, double from, double to
         const double end = std::min(to, walked + run);
         if (end > begin && run > 0.0) {
             const QPointF direction = (line[i] - line[i - 1]) / run;
-            pieces.append(bar(line[i - 1] + direction * (begin - walked), line[i - 1] + direction * (end - walked),
-                              depth++));
+            pieces.append(
+                bar(line[i - 1] + direction * (begin - walked), line[i - 1] + direction * (end - walked), depth++));
             if (end < to) // a corner the brush turns inside this piece
                 pieces.append(disc(line[i], depth++));
         }

@@ -42,8 +42,9 @@ public:
         if (end < m_text.size() && (m_text[end] == u'-' || m_text[end] == u'+'))
             ++end;
         while (end < m_text.size()
-               && (numeric(m_text[end]) || ((m_text[end] == u'-' || m_text[end] == u'+')
-                                            && (m_text[end - 1] == u'e' || m_text[end - 1] == u'E'))))
+               && (numeric(m_text[end])
+                   || ((m_text[end] == u'-' || m_text[end] == u'+')
+                       && (m_text[end - 1] == u'e' || m_text[end - 1] == u'E'))))
             ++end;
         bool ok = false;
         const double value = m_text.sliced(m_at, end - m_at).toDouble(&ok);
@@ -111,7 +112,8 @@ QList<GlyphContour> parseGlyphPath(QStringView path)
         else if (command == u'M')
             command = u'L'; // further pairs after a move draw lines
         else if (command == u'Z' || command.isNull())
-            throw core::Error(QStringLiteral("The stroke path \"%1\" has a number without a command.").arg(path.toString()));
+            throw core::Error(
+                QStringLiteral("The stroke path \"%1\" has a number without a command.").arg(path.toString()));
 
         if (command == u'M') {
             at = reader.point();
@@ -119,7 +121,8 @@ QList<GlyphContour> parseGlyphPath(QStringView path)
             continue;
         }
         if (contours.isEmpty())
-            throw core::Error(QStringLiteral("The stroke path \"%1\" does not begin with a move.").arg(path.toString()));
+            throw core::Error(
+                QStringLiteral("The stroke path \"%1\" does not begin with a move.").arg(path.toString()));
         GlyphContour& contour = contours.back();
         if (command == u'L') {
             at = reader.point();

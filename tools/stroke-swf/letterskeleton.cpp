@@ -98,8 +98,9 @@ LetterSkeleton letterSkeleton(char32_t letter)
     case U't':
         return {0.6, {line({{0.25, 1.6}}) + arc(0.45, 0.25, 0.2, 0.25, 180, 300), line({{0.05, 1.0}, {0.55, 1.0}})}};
     case U'u':
-        return {0.9, {line({{0.08, 1.0}}) + arc(0.43, 0.45, 0.35, 0.45, 180, 360) + line({{0.78, 1.0}}),
-                      line({{0.8, 1.0}, {0.8, 0.0}})}};
+        return {0.9,
+                {line({{0.08, 1.0}}) + arc(0.43, 0.45, 0.35, 0.45, 180, 360) + line({{0.78, 1.0}}),
+                 line({{0.8, 1.0}, {0.8, 0.0}})}};
     case U'v':
     case U'ü': {
         LetterSkeleton u = letterSkeleton(U'u');

@@ -16,8 +16,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,7 +95,8 @@ void writeLessonAnimations(const QString& lessonList, const QString& soundNames,
     QList<swf::LessonFile> files = swf::lessonFiles(readText(lessonList), readText(soundNames));
     // The writing page plays this one on entry, whatever the lessons hold.
     const swf::LessonFile entry{QStringLiteral("中"), QStringLiteral("zhong1_1.swf")};
-    if (std::none_of(files.begin(), files.end(), [&](const swf::LessonFile& file) { return file.fileName == entry.fileName; }))
+    if (std::none_of(files.begin(), files.end(),
+                     [&](const swf::LessonFile& file) { return file.fileName == entry.fileName; }))
         files.append(entry);
     if (!QDir().mkpath(outDir))
         throw core::Error(QStringLiteral("Cannot make the folder \"%1\".").arg(outDir));
@@ -104,7 +105,8 @@ void writeLessonAnimations(const QString& lessonList, const QString& soundNames,
         if (!movies.contains(file.character)) {
             const QString dataFile = dataDir + u'/' + file.character + u".json";
             if (!QFile::exists(dataFile))
-                throw core::Error(QStringLiteral("The stroke data has no character \"%1\" (%2).").arg(file.character, dataFile));
+                throw core::Error(
+                    QStringLiteral("The stroke data has no character \"%1\" (%2).").arg(file.character, dataFile));
             movies.insert(file.character, characterMovie(dataFile));
         }
         writeOutput(outDir + u'/' + file.fileName, movies.value(file.character));
@@ -123,18 +125,21 @@ int run(const QStringList& arguments)
     const QCommandLineOption lessonOption(QStringLiteral("lesson"), QStringLiteral("the letters of a pinyin lesson"),
                                           QStringLiteral("letters"));
     const QCommandLineOption listOption(QStringLiteral("lessons-from"),
-                                        QStringLiteral("the lesson list of the writing lessons"), QStringLiteral("file"));
+                                        QStringLiteral("the lesson list of the writing lessons"),
+                                        QStringLiteral("file"));
     const QCommandLineOption namesOption(QStringLiteral("names"), QStringLiteral("the sound-name text, plain UTF-8"),
                                          QStringLiteral("file"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("the folder of the stroke data"),
                                         QStringLiteral("folder"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("the file (or, for a list, the folder) to write"),
+    const QCommandLineOption outOption(QStringLiteral("out"),
+                                       QStringLiteral("the file (or, for a list, the folder) to write"),
                                        QStringLiteral("path"));
     parser.addOptions({charactersOption, lessonOption, listOption, namesOption, dataOption, outOption});
     parser.process(arguments);
 
     QTextStream err(stderr);
-    const int modes = int(parser.isSet(charactersOption)) + int(parser.isSet(lessonOption)) + int(parser.isSet(listOption));
+    const int modes =
+        int(parser.isSet(charactersOption)) + int(parser.isSet(lessonOption)) + int(parser.isSet(listOption));
     const bool batchComplete = (!parser.isSet(listOption) || parser.isSet(namesOption))
                                && (parser.isSet(lessonOption) || parser.isSet(dataOption));
     if (modes != 1 || !parser.isSet(outOption) || !batchComplete || !parser.positionalArguments().isEmpty()) {

@@ -7,7 +7,7 @@ namespace swf {
 namespace {
 
 constexpr double twips = 20.0;
-constexpr double upperLip = 9.0;  // thickness in pixels
+constexpr double upperLip = 9.0; // thickness in pixels
 constexpr double lowerLip = 11.0;
 
 const Color skin{0xF1, 0xE4, 0xCF};
@@ -95,9 +95,11 @@ quint16 MouthDrawing::defineSprite(SwfWriter& writer, const MouthPose& pose, qui
         const quint16 opening = define({{mouthInside}, {}, {openingOutline(pose, 1, 0)}});
         QList<quint16> inside{opening};
         if (pose.tongue)
-            inside.append(define({{tongueColor}, {}, {curves({-w * 0.5, h}, {{{-w * 0.45, h * 0.2}, {0.0, h * 0.25}},
-                                                                              {{w * 0.45, h * 0.2}, {w * 0.5, h}}},
-                                                              1, 0)}}));
+            inside.append(define(
+                {{tongueColor},
+                 {},
+                 {curves({-w * 0.5, h}, {{{-w * 0.45, h * 0.2}, {0.0, h * 0.25}}, {{w * 0.45, h * 0.2}, {w * 0.5, h}}},
+                         1, 0)}}));
         const double teethBottom = pose.biteLip ? h + lowerLip * 0.45 : -h + 2.0 * h * pose.teeth;
         if (teethBottom > -h)
             inside.append(define({{tooth}, {}, {box(-w * 0.55, -h - 2.0, w * 0.55, teethBottom, 1, 0)}}));

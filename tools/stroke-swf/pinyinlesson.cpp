@@ -11,12 +11,12 @@ namespace swf {
 namespace {
 
 constexpr double twips = 20.0;
-constexpr double letterGap = 0.2;   // letter units between two letters
-constexpr double penWidth = 0.15;   // letter units
+constexpr double letterGap = 0.2;    // letter units between two letters
+constexpr double penWidth = 0.15;    // letter units
 constexpr double largestUnit = 56.0; // pixels per letter unit when the letters leave room
 constexpr double gridLeft = 16.0;
 constexpr double gridRight = PinyinLesson::stageSize - 16.0;
-constexpr double gridTop = 24.0;    // the top line; the other three follow one unit apart
+constexpr double gridTop = 24.0; // the top line; the other three follow one unit apart
 constexpr QPointF mouthCentre{PinyinLesson::stageSize / 2.0, 258.0};
 constexpr double cardWidth = 170.0;
 constexpr double cardHeight = 100.0;

@@ -19,8 +19,8 @@ constexpr int stage = StrokeAnimation::stageSize * twips;
 constexpr double unitTwips = double(stage - 2 * margin) / 1024.0;
 constexpr double baseline = 900.0; // the data's y of the box's top edge, y growing upwards
 
-constexpr int leadFrames = 8;   // the faint character alone, before the first stroke
-constexpr int gapFrames = 3;    // between two strokes
+constexpr int leadFrames = 8; // the faint character alone, before the first stroke
+constexpr int gapFrames = 3;  // between two strokes
 constexpr int shortestStroke = 10;
 constexpr int longestStroke = 19;
 constexpr double brushWidth = 200.0 * unitTwips; // wide enough to cover a stroke from its median

@@ -247,7 +247,8 @@ QByteArray encodeShapeWithStyle(const Shape& shape, int version)
         bits.writeUnsigned(fillBits > 0 ? 1 : 0, 1);
         bits.writeUnsigned(fillBits > 0 ? 1 : 0, 1);
         bits.writeUnsigned(1, 1); // move to
-        const int moveBits = std::max(BitWriter::signedBits(contour.start.x()), BitWriter::signedBits(contour.start.y()));
+        const int moveBits =
+            std::max(BitWriter::signedBits(contour.start.x()), BitWriter::signedBits(contour.start.y()));
         bits.writeUnsigned(quint32(moveBits), 5);
         bits.writeSigned(contour.start.x(), moveBits);
         bits.writeSigned(contour.start.y(), moveBits);
@@ -287,7 +288,8 @@ void SwfWriter::defineShape(quint16 id, const Shape& shape)
 {
     auto opaque = [](const Color& color) { return color.alpha == 255; };
     const bool withAlpha = !std::all_of(shape.fills.begin(), shape.fills.end(), opaque)
-        || !std::all_of(shape.lines.begin(), shape.lines.end(), [&](const LineStyle& line) { return opaque(line.color); });
+                           || !std::all_of(shape.lines.begin(), shape.lines.end(),
+                                           [&](const LineStyle& line) { return opaque(line.color); });
     QByteArray body;
     appendU16(body, id);
     body += encodeRect(shapeBounds(shape));
@@ -308,7 +310,8 @@ void SwfWriter::defineSprite(quint16 id, const SwfWriter& timeline)
 void SwfWriter::placeObject(const Placement& placement)
 {
     const quint8 flags = (placement.clipDepth != 0 ? 0x40 : 0) | (placement.colorTransform ? 0x08 : 0)
-        | (placement.matrix ? 0x04 : 0) | (placement.character != 0 ? 0x02 : 0) | (placement.move ? 0x01 : 0);
+                         | (placement.matrix ? 0x04 : 0) | (placement.character != 0 ? 0x02 : 0)
+                         | (placement.move ? 0x01 : 0);
     QByteArray body;
     body.append(char(flags));
     appendU16(body, placement.depth);

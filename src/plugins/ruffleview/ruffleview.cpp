@@ -103,8 +103,8 @@ void RuffleView::loadPending()
     m_begun = false;
     m_completed = false;
     // Ruffle would show its error screen for a missing file: the page shows nothing instead.
-    const QJsonValue url = QFileInfo::exists(path) ? QJsonValue(QUrl::fromLocalFile(path).toString())
-                                                   : QJsonValue(QJsonValue::Null);
+    const QJsonValue url =
+        QFileInfo::exists(path) ? QJsonValue(QUrl::fromLocalFile(path).toString()) : QJsonValue(QJsonValue::Null);
     const QString arguments = QString::fromUtf8(QJsonDocument(QJsonArray{url, id}).toJson(QJsonDocument::Compact));
     m_page->runJavaScript(QStringLiteral("pelorin.play(...%1)").arg(arguments));
 }
