@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     source->setPlainText(makeText(1048576));
     QElapsedTimer timer;
     timer.start();
-    conversion.button_pyzh1Click();
+    conversion.convert();
     loop.exec();
     QApplication::processEvents(); // the result box lays out its text
     std::printf("Convert click to result shown, 1 MB of text: %.0f ms (%lld characters of result)\n",
@@ -66,10 +66,10 @@ int main(int argc, char** argv)
     qint64 cancelledAt = 0;
     QTimer::singleShot(200, [&] {
         cancelledAt = timer.nsecsElapsed();
-        conversion.button_pyzh5Click();
+        conversion.cancel();
     });
     timer.restart();
-    conversion.button_pyzh1Click();
+    conversion.convert();
     loop.exec();
     std::printf("Cancel during a 10 MB conversion: answered after %.1f ms (result shown)\n",
                 (timer.nsecsElapsed() - cancelledAt) / 1e6);

@@ -1,8 +1,8 @@
 #include "characterpage.h"
 
 #include "content/datatexts.h"
+#include "content/settings.h"
 #include "core/error.h"
-#include "core/inifile.h"
 #include "platform/recording.h"
 #include "studycontrols.h"
 #include "widgets/named.h"
@@ -178,14 +178,12 @@ void CharacterPage::updatePinyinVisibility()
 
 void CharacterPage::saveBookmark()
 {
-    core::IniFile(m_folder.path(u"option.ini"))
-        .write(QStringLiteral("dzxx"), QStringLiteral("wz"), QString::number(CharacterSteps::bookmarkOf(m_position)));
+    content::Settings(m_folder).setCharacterBookmark(CharacterSteps::bookmarkOf(m_position));
 }
 
 void CharacterPage::openBookmark()
 {
-    const QString stored = core::IniFile(m_folder.path(u"option.ini"))
-                               .read(QStringLiteral("dzxx"), QStringLiteral("wz"), QStringLiteral("0"));
+    const QString stored = content::Settings(m_folder).characterBookmark();
     bool ok = false;
     const int value = stored.toInt(&ok);
     if (!ok)
