@@ -275,7 +275,7 @@ private slots:
         read();
         m_cards->readCard();
         QCOMPARE(read(), QStringList{"san1"});
-        // Fails: nothing turns a mouse click on the speaker into its clicked signal, so it reads nothing.
+        // A mouse click on the speaker itself reads the card again, not only the page's handler.
         QTest::mouseClick(m_page->findChild<widgets::PictureBox*>("TntImage8"), Qt::LeftButton);
         QCOMPARE(read(), QStringList{"san1"});
         QCOMPARE(m_reentered, 0);

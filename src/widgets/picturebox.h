@@ -21,10 +21,6 @@ public:
     /// Draws the picture over the whole control (the default) or at its own size.
     void setStretch(bool stretch);
 
-signals:
-    /// The picture's click. Controls that share this picture's click handler raise it too.
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
