@@ -1,7 +1,9 @@
 // Times whole processes from start to their main window shown and idle, and their peak resident
 // memory: the program on its content pack with and without the animation view plug-in beside it, and
-// a minimal Qt Widgets program, in the same run.
-// It also tells whether the program loaded the plug-in or the web engine on the way: it must not.
+// a minimal Qt Widgets program, in the same run. It runs offscreen and, when DISPLAY names an X
+// display (a real one, or Xvfb), on that display too, where Qt may load OpenGL.
+// It also tells whether the program loaded the plug-in, the web engine or OpenGL on the way: it must
+// not, until an animation is shown.
 //
 //   bench_startup [runs=15]
 
@@ -27,16 +29,18 @@ struct Sample {
 
 // Runs `program` once with the extra variables `environment` and waits for it; the peak resident
 // size comes from the kernel's account of that child alone.
-Sample runOnce(const QString& program, const QList<std::pair<const char*, QByteArray>>& environment = {})
+using Environment = QList<std::pair<const char*, QByteArray>>;
+
+Sample runOnce(const QString& program, const Environment& environment)
 {
     QElapsedTimer timer;
     timer.start();
     const pid_t child = fork();
     if (child == 0) {
         setenv("PELORIN_EXIT_WHEN_IDLE", "1", 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // An empty value removes the variable (the offscreen pass must not reach an X display).
         for (const auto& [name, value] : environment)
-            setenv(name, value.constData(), 1);
+            value.isEmpty() ? unsetenv(name) : setenv(name, value.constData(), 1);
         // The figures are the output: the programs' own messages would bury them.
         freopen("/dev/null", "w", stderr);
         const QByteArray path = QFile::encodeName(program);
@@ -52,13 +56,13 @@ Sample runOnce(const QString& program, const QList<std::pair<const char*, QByteA
     return {ms, usage.ru_maxrss / 1024.0};
 }
 
-Sample median(const QString& program, int runs)
+Sample median(const QString& program, int runs, const Environment& platform)
 {
     QList<double> times;
     QList<double> peaks;
-    runOnce(program); // warm the caches
+    runOnce(program, platform); // warm the caches
     for (int i = 0; i < runs; ++i) {
-        const Sample sample = runOnce(program);
+        const Sample sample = runOnce(program, platform);
         times << sample.ms;
         peaks << sample.peakMb;
     }
@@ -67,21 +71,29 @@ Sample median(const QString& program, int runs)
     return {times[runs / 2], peaks[runs / 2]};
 }
 
-// Whether one start of `program` loads the animation view plug-in or the web engine, as the dynamic
-// loader lists the files it opens.
-bool loadsWebEngine(const QString& program)
+// What one start of `program` loads of the animation stack, as the dynamic loader lists the files it
+// opens: the plug-in or the web engine, and OpenGL (the driver and its compiler).
+struct Loaded {
+    bool webEngine = false;
+    bool openGl = false;
+};
+
+Loaded loadedAtStart(const QString& program, const Environment& platform)
 {
     QTemporaryDir log;
-    runOnce(program,
-            {{"LD_DEBUG", "files"}, {"LD_DEBUG_OUTPUT", QFile::encodeName(log.filePath(QStringLiteral("ld")))}});
+    Environment environment = platform;
+    environment << std::pair{"LD_DEBUG", QByteArray("files")}
+                << std::pair{"LD_DEBUG_OUTPUT", QFile::encodeName(log.filePath(QStringLiteral("ld")))};
+    runOnce(program, environment);
+    Loaded loaded;
     for (const QFileInfo& entry : QDir(log.path()).entryInfoList(QDir::Files)) {
         QFile file(entry.filePath());
         file.open(QIODevice::ReadOnly);
         const QByteArray text = file.readAll();
-        if (text.contains("libQt6WebEngine") || text.contains("pelorin_ruffleview"))
-            return true;
+        loaded.webEngine |= text.contains("libQt6WebEngine") || text.contains("pelorin_ruffleview");
+        loaded.openGl |= text.contains("libGLX_") || text.contains("libEGL_") || text.contains("libLLVM");
     }
-    return false;
+    return loaded;
 }
 
 void copyTree(const QString& from, const QString& to)
@@ -112,21 +124,28 @@ int main(int argc, char** argv)
         copyTree(programDir + u'/' + QString::fromLatin1(folder), bare.path() + u'/' + QString::fromLatin1(folder));
     QFile::copy(programDir + QStringLiteral("/pelorin"), bare.path() + QStringLiteral("/pelorin"));
 
-    const Sample minimal = median(benchDir + QStringLiteral("/bench_minimalwidgets"), runs);
-    const Sample bundled = median(programDir + QStringLiteral("/pelorin"), runs);
-    const Sample withoutPlugin = median(bare.path() + QStringLiteral("/pelorin"), runs);
+    QList<std::pair<const char*, Environment>> platforms{
+        {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", {}}}}};
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms.append({"X display", {{"QT_QPA_PLATFORM", "xcb"}}});
+    for (const auto& [platformName, platform] : platforms) {
+        const Sample minimal = median(benchDir + QStringLiteral("/bench_minimalwidgets"), runs, platform);
+        const Sample bundled = median(programDir + QStringLiteral("/pelorin"), runs, platform);
+        const Sample withoutPlugin = median(bare.path() + QStringLiteral("/pelorin"), runs, platform);
 
-    std::printf("%-34s %10s %12s %14s %12s\n", "start to shown and idle", "ms", "+ms vs Qt", "peak RSS MB",
-                "+MB vs Qt");
-    const auto row = [&](const char* name, const Sample& sample) {
-        std::printf("%-34s %10.1f %12.1f %14.1f %12.1f\n", name, sample.ms, sample.ms - minimal.ms, sample.peakMb,
-                    sample.peakMb - minimal.peakMb);
-    };
-    row("minimal Qt Widgets program", minimal);
-    row("pelorin, content pack", bundled);
-    row("pelorin, content pack, no plug-in", withoutPlugin);
+        std::printf("%-34s %10s %12s %14s %12s\n", platformName, "ms", "+ms vs Qt", "peak RSS MB", "+MB vs Qt");
+        const auto row = [&](const char* name, const Sample& sample) {
+            std::printf("%-34s %10.1f %12.1f %14.1f %12.1f\n", name, sample.ms, sample.ms - minimal.ms, sample.peakMb,
+                        sample.peakMb - minimal.peakMb);
+        };
+        row("minimal Qt Widgets program", minimal);
+        row("pelorin, content pack", bundled);
+        row("pelorin, content pack, no plug-in", withoutPlugin);
+        const Loaded loaded = loadedAtStart(programDir + QStringLiteral("/pelorin"), platform);
+        std::printf("loaded at start: plug-in or web engine %s, OpenGL %s\n\n", loaded.webEngine ? "YES" : "no",
+                    loaded.openGl ? "YES" : "no");
+    }
     const bool pluginPresent = QFile::exists(programDir + QStringLiteral("/plugins/pelorin_ruffleview.so"));
-    std::printf("\nanimation plug-in beside the program: %s; plug-in or web engine loaded at start: %s\n",
-                pluginPresent ? "yes" : "no", loadsWebEngine(programDir + QStringLiteral("/pelorin")) ? "YES" : "no");
+    std::printf("animation plug-in beside the program: %s\n", pluginPresent ? "yes" : "no");
     return 0;
 }
