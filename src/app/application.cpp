@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "automation.h"
+#include "content/settings.h"
 #include "core/error.h"
 #include "core/programfolder.h"
 #include "fonts.h"
@@ -57,7 +58,7 @@ Application::Application(int& argc, char** argv)
     , m_errorBoxes(&m_services->messages)
 {
     setApplicationName(QString::fromUtf16(platform::ApplicationTitle));
-    setApplicationVersion(QStringLiteral(PELORIN_VERSION));
+    setApplicationVersion(content::Settings::builtVersion());
     installFontSubstitutions();
     exposeLaterObjectNames(*this);
 }

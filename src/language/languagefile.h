@@ -26,9 +26,6 @@ public:
     /// Returns the caption of control `name`, or nullopt when the file has no entry for it.
     std::optional<QString> caption(const QString& name) const;
 
-    /// Returns the text as read, each line followed by CR LF.
-    const QString& text() const { return m_text; }
-
 private:
     QString m_text;
 };

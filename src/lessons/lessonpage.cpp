@@ -21,8 +21,8 @@
 
 namespace lessons {
 
+using widgets::makeClickable;
 using widgets::named;
-using widgets::onClick;
 using widgets::tagOf;
 
 namespace {
@@ -193,7 +193,7 @@ QList<WritingEntry> LessonPage::loadWritingLabels()
     for (int j = 0; j < lines.size(); ++j) {
         entries.append(writingEntry(lines[j]));
         QLabel* label = m_writing->addLabel(entries.last().label, font, writingPlace(j).label, j);
-        onClick(label, [this, label] { playWordLabel(label); });
+        makeClickable(label, [this, label] { playWordLabel(label); });
     }
     m_writing->fit();
     return entries;

@@ -8,7 +8,7 @@
 
 namespace lessons {
 
-using widgets::onClick;
+using widgets::makeClickable;
 using widgets::setTag;
 
 namespace {
@@ -69,11 +69,11 @@ QList<QLabel*> SentenceView::addSentenceBlocks(const QStringList& lines, Viewer 
         table.append(label);
         if (!line.playable)
             continue;
-        onClick(label, [handler = clicks.label, label] { handler(label); });
+        makeClickable(label, [handler = clicks.label, label] { handler(label); });
         const QPoint speakerAt = line.role == LineRole::Title ? QPoint(titleSpeakerLeft(width()), line.top - 1)
                                                               : sentenceSpeakerAt(line, label->width());
         widgets::PictureBox* speaker = addSpeaker(speakerAt, line.sentence);
-        onClick(speaker, [handler = clicks.picture, speaker] { handler(speaker); });
+        makeClickable(speaker, [handler = clicks.picture, speaker] { handler(speaker); });
         if (line.role == LineRole::Title)
             m_titleSpeaker = speaker;
     }
@@ -89,7 +89,7 @@ QList<QLabel*> SentenceView::addNewWords(const QStringList& lines, Viewer viewer
     // A handler that is set makes its control answer clicks, given the control itself.
     const auto answer = [](auto* control, const auto& handler) {
         if (handler)
-            onClick(control, [handler, control] { handler(control); });
+            makeClickable(control, [handler, control] { handler(control); });
     };
     QList<QLabel*> table;
     table.reserve(lines.size());

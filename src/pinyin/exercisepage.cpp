@@ -116,7 +116,7 @@ void ExercisePage::buildBoard()
             new widgets::PictureBox(QStringLiteral("img_lxsound[%1]").arg(k), QStringLiteral("speaker"), m_page);
         speaker->setStretch(false);
         speaker->setGeometry(k % 2 == 0 ? 120 : 340, 56 * (k / 2) + 75, 105, 105);
-        widgets::onClick(speaker, [this, k] { speak(k); });
+        widgets::makeClickable(speaker, [this, k] { speak(k); });
         speaker->show();
         m_speakerPictures << speaker;
     }

@@ -4,7 +4,19 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 namespace shell {
+
+/// What entering a module does beyond showing its page; the module's page does it.
+enum class ModuleWork {
+    FocusInitials,       ///< the initials grid takes the focus (design: Img_smxx)
+    OpenExercises,       ///< design: img_pylx
+    OpenWriting,         ///< design: Img_xxhz
+    OpenLessons,         ///< design: img_lesson
+    OpenDialogues,       ///< design: TntImage4
+    ChooseFirstDialogue, ///< the first dialogue of the list is chosen (design: list_dh)
+};
 
 /// A module entry of the menu column: a picture and a caption label under it in a level panel.
 struct MenuEntry {
@@ -19,8 +31,9 @@ struct MenuEntry {
     const char* page;    ///< the caption of its page of Notebook1
     int hintIndex;
     const char* englishHint;
-    QRect pictureBox; ///< inside the panel
-    QRect labelBox;   ///< inside the panel
+    QRect pictureBox;                    ///< inside the panel
+    QRect labelBox;                      ///< inside the panel
+    std::optional<ModuleWork> work = {}; ///< the module's own work when the entry is clicked
 };
 
 /// A tool button of the bottom bar.

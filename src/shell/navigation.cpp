@@ -18,21 +18,6 @@ QString name(const char* latin1)
     return QString::fromLatin1(latin1);
 }
 
-// The entries whose module has work of its own when entered.
-std::optional<ModuleWork> workOf(const QString& picture)
-{
-    static const QHash<QString, ModuleWork> work{
-        {name(names::menu::initialsEntry), ModuleWork::FocusInitials},
-        {name(names::menu::exercisesEntry), ModuleWork::OpenExercises},
-        {name(names::menu::writingEntry), ModuleWork::OpenWriting},
-        {name(names::menu::lessonsEntry), ModuleWork::OpenLessons},
-        {name(names::menu::dialoguesEntry), ModuleWork::OpenDialogues},
-    };
-    if (const auto found = work.constFind(picture); found != work.cend())
-        return *found;
-    return std::nullopt;
-}
-
 } // namespace
 
 Navigation::Navigation(std::function<QString()> interfaceValue, QObject* parent)
@@ -121,8 +106,8 @@ void Navigation::entryClick(const QString& control)
     emit changed();
     emit pageShown(name(entry.page));
     emit cue(entryCue);
-    if (const auto work = workOf(name(entry.picture)))
-        emit moduleEntered(*work);
+    if (entry.work)
+        emit moduleEntered(*entry.work);
     if (entry.panel == 0) {
         const bool initials = clicked == 0;
         const bool finals = clicked == 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "menutables.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -8,16 +10,6 @@
 #include <functional>
 
 namespace shell {
-
-/// What entering a module does beyond showing its page; the module's page does it.
-enum class ModuleWork {
-    FocusInitials,       ///< the initials grid takes the focus (design: Img_smxx)
-    OpenExercises,       ///< design: img_pylx
-    OpenWriting,         ///< design: Img_xxhz
-    OpenLessons,         ///< design: img_lesson
-    OpenDialogues,       ///< design: TntImage4
-    ChooseFirstDialogue, ///< the first dialogue of the list is chosen (design: list_dh)
-};
 
 /// The menu column's behaviour: which level is open, which entry of each panel is selected, which
 /// control shows its hover picture (`hover_code`), the pictures of the entries and tool buttons,

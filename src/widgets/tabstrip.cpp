@@ -14,7 +14,7 @@ TabStrip::TabStrip(QWidget* page, const char* name, const QString& stem, QRect b
     for (int tab = 0; tab < tabs.size(); ++tab) {
         auto* area = new PictureBox(QString::fromLatin1(tabs[tab].name), QString(), page);
         area->setGeometry(tabs[tab].box);
-        onClick(area, [this, tab] { choose(tab); });
+        makeClickable(area, [this, tab] { choose(tab); });
     }
 }
 

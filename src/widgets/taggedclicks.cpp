@@ -23,7 +23,7 @@ int tagOf(const QWidget* control)
     return control->property(tagProperty).toInt();
 }
 
-void onClick(QWidget* control, std::function<void()> handler)
+void makeClickable(QWidget* control, std::function<void()> handler)
 {
     control->setCursor(Qt::PointingHandCursor);
     onMouse(control, {.click = std::move(handler)});
