@@ -41,7 +41,6 @@ double msToFirstFrame(platform::AnimationView& view, const QString& path)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     const int movies = argc > 1 ? std::max(2, QString::fromLocal8Bit(argv[1]).toInt()) : 9;
 

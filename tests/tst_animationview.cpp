@@ -113,8 +113,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The web engine shares the widgets' OpenGL context; this must be set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     TestAnimationView test;
     return QTest::qExec(&test, argc, argv);

@@ -40,20 +40,8 @@ struct RealServices {
     }
 };
 
-namespace {
-
-// The animation view's web engine shares the widgets' OpenGL contexts, which Qt arranges only when
-// asked before the application object exists. Returns `argc` so it can run ahead of the base class.
-int& beforeApplication(int& argc)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return argc;
-}
-
-} // namespace
-
 Application::Application(int& argc, char** argv)
-    : QApplication(beforeApplication(argc), argv)
+    : QApplication(argc, argv)
     , m_services(std::make_unique<RealServices>())
     , m_errorBoxes(&m_services->messages)
 {
