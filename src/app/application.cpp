@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "platform/chmhelpviewer.h"
 #include "platform/desktopurlopener.h"
+#include "platform/movieview.h"
 #include "platform/mpg123player.h"
 #include "platform/networkhttpclient.h"
 #include "platform/networkonlinecheck.h"
@@ -30,7 +31,9 @@ struct RealServices {
     platform::WidgetFileDialogs fileDialogs;
     platform::NetworkHttpClients http;
     platform::NetworkOnlineCheck online;
-    platform::PluginAnimationViews animations{core::ProgramFolder::ofApplication()};
+    // Movies the program draws play natively; the plug-in's web view plays any other.
+    platform::PluginAnimationViews animationPlugin{core::ProgramFolder::ofApplication()};
+    platform::MovieViews animations{animationPlugin};
     platform::DesktopUrlOpener urls;
     platform::ChmHelpViewer help{urls};
 
