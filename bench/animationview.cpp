@@ -1,34 +1,49 @@
-// The animation view of the plug-in, offscreen: the time from play() to the movie's first drawn
-// frame for the first movie (plug-in, web engine and player start included) and for the movies
-// after it, which load into the page already running; the peak resident memory of the process.
+// The animation views, each player in a process of its own: the built-in player (the program's own
+// movies) and the plug-in's web view (any other movie). For each: the time from play() to the first
+// drawn frame; with a stroke animation ended on screen, the processor time of the process and every
+// process it started over 10 s, and their proportional memory; the same once the view is hidden (the
+// page left); and with eight animations on one page, as on a lesson's writing tab.
 //
-//   bench_animationview [movies=9]
+//   bench_animationview [built-in|web-view]   (without an argument: both, one after the other)
 
 #include "core/programfolder.h"
+#include "platform/movieview.h"
 #include "platform/pluginanimationviews.h"
+#include "processtree.h"
 #include "support/blankimage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
-
-#include <sys/resource.h>
+#include <QProcess>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Plays `path` and returns the milliseconds until the view shows something, or -1 after 60 s.
-double msToFirstFrame(platform::AnimationView& view, const QString& path)
+constexpr double measuredSeconds = 10.0;
+const QDir movies(QStringLiteral(PELORIN_BIN_DIR "/data/swf"));
+
+void runEvents(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Plays `name` and returns the milliseconds until the view shows something, or -1 after 60 s.
+double msToFirstFrame(platform::AnimationView& view, const QString& name)
 {
     view.clear();
     while (!isBlank(view.grab().toImage()))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QElapsedTimer timer;
     timer.start();
-    view.play(path);
+    view.play(movies.filePath(name));
     while (timer.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (!isBlank(view.grab().toImage()))
@@ -37,34 +52,100 @@ double msToFirstFrame(platform::AnimationView& view, const QString& path)
     return -1;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Waits until every view's picture has stood still for a second: the movies have ended.
+void waitUntilEnded(const QList<platform::AnimationView*>& views)
 {
-    QApplication application(argc, argv);
-    const int movies = argc > 1 ? std::max(2, QString::fromLocal8Bit(argv[1]).toInt()) : 9;
+    QList<QImage> last(views.size());
+    for (int still = 0; still < 5;) {
+        runEvents(0.2);
+        bool changed = false;
+        for (qsizetype i = 0; i < views.size(); ++i) {
+            const QImage now = views[i]->grab().toImage();
+            changed |= now != last[i];
+            last[i] = now;
+        }
+        still = changed ? 0 : still + 1;
+    }
+}
 
-    platform::PluginAnimationViews views{core::ProgramFolder(QStringLiteral(PELORIN_BIN_DIR))};
+struct Load {
+    double cpuPercent;
+    double pssMb;
+};
+
+Load measure()
+{
+    const int self = int(QCoreApplication::applicationPid());
+    const double share = processtree::cpuShare(self, measuredSeconds, [] { runEvents(measuredSeconds); });
+    return {share * 100.0, processtree::memoryMb(processtree::members(self), "Pss:")};
+}
+
+int runPlayer(const QString& player)
+{
+    platform::PluginAnimationViews plugin{core::ProgramFolder(QStringLiteral(PELORIN_BIN_DIR))};
+    platform::MovieViews builtIn{plugin};
+    platform::AnimationViews& views = player == u"built-in" ? static_cast<platform::AnimationViews&>(builtIn) : plugin;
+    const QStringList files = movies.entryList({QStringLiteral("*.swf")});
+
     QWidget window;
     window.resize(353, 321);
     platform::AnimationView* view = views.create(&window);
     view->setGeometry(0, 0, 353, 321);
     window.show();
-
-    const QDir folder(QStringLiteral(PELORIN_BIN_DIR "/data/swf"));
-    const QStringList files = folder.entryList({QStringLiteral("*.swf")});
-    const double first = msToFirstFrame(*view, folder.filePath(files.value(0)));
+    const double first = msToFirstFrame(*view, QStringLiteral("zhong1_1.swf"));
     QList<double> later;
-    for (int i = 1; i < movies; ++i)
-        later << msToFirstFrame(*view, folder.filePath(files.value(i % files.size())));
+    for (int i = 1; i <= 8; ++i)
+        later << msToFirstFrame(*view, files.value(i * 97 % files.size()));
     std::sort(later.begin(), later.end());
+    msToFirstFrame(*view, QStringLiteral("zhong1_1.swf"));
+    waitUntilEnded({view});
+    const Load ended = measure();
+    window.hide();
+    const Load hidden = measure();
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("play() to first frame drawn, offscreen, 353 x 321\n");
-    std::printf("  first movie (plug-in, engine and player start)  %8.0f ms\n", first);
-    std::printf("  later movies, median of %2lld                     %8.0f ms (min %.0f, max %.0f)\n",
-                qlonglong(later.size()), later[later.size() / 2], later.first(), later.last());
-    std::printf("peak resident memory of this process              %8.1f MB\n", usage.ru_maxrss / 1024.0);
+    QWidget page;
+    page.resize(4 * 190, 2 * 190);
+    QList<platform::AnimationView*> eight;
+    for (int i = 0; i < 8; ++i) {
+        eight << views.create(&page);
+        eight.last()->setGeometry(i % 4 * 190, i / 4 * 190, 180, 180);
+        eight.last()->play(movies.filePath(files.value(i * 31 % files.size())));
+    }
+    page.show();
+    waitUntilEnded(eight);
+    const Load many = measure();
+
+    const QString platform = QGuiApplication::platformName();
+    std::printf("%s player, %s, 353 x 321 (all processes of the program counted)\n", qPrintable(player),
+                qPrintable(platform));
+    std::printf("  play() to first frame, first movie               %8.0f ms\n", first);
+    std::printf("  play() to first frame, later movies, median of %lld %8.0f ms (max %.0f)\n", qlonglong(later.size()),
+                later[later.size() / 2], later.last());
+    std::printf("  stroke animation ended on screen: CPU over 10 s  %8.1f %% of a core, %7.1f MB proportional\n",
+                ended.cpuPercent, ended.pssMb);
+    std::printf("  the view hidden (page left):      CPU over 10 s  %8.1f %% of a core, %7.1f MB proportional\n",
+                hidden.cpuPercent, hidden.pssMb);
+    std::printf("  eight animations ended on a page: CPU over 10 s  %8.1f %% of a core, %7.1f MB proportional\n\n",
+                many.cpuPercent, many.pssMb);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1) {
+        QApplication application(argc, argv);
+        return runPlayer(QString::fromLocal8Bit(argv[1]));
+    }
+    // Each player in a fresh process, so that neither's memory counts for the other.
+    QCoreApplication application(argc, argv);
+    for (const char* player : {"built-in", "web-view"}) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        run.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(player)});
+        if (!run.waitForFinished(300000) || run.exitCode() != 0)
+            return 1;
+    }
     return 0;
 }

@@ -2,16 +2,19 @@
 // memory: the program on its content pack with and without the animation view plug-in beside it, and
 // a minimal Qt Widgets program, in the same run. It runs offscreen and, when DISPLAY names an X
 // display (a real one, or Xvfb), on that display too, where Qt may load OpenGL.
-// It also tells whether the program loaded the plug-in, the web engine or OpenGL on the way: it must
-// not, until an animation is shown.
+// It also tells whether the program loaded the plug-in, the web engine or OpenGL on the way (it must
+// not, until an animation is shown), and how many processes it ran and their summed peak memory.
 //
 //   bench_startup [runs=15]
+
+#include "processtree.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -25,13 +28,16 @@ namespace {
 struct Sample {
     double ms;
     double peakMb;
+    int processes = 1;
 };
 
 // Runs `program` once with the extra variables `environment` and waits for it; the peak resident
-// size comes from the kernel's account of that child alone.
+// size comes from the kernel's account of that child alone. With `wholeTree`, the program and every
+// process it starts are looked at every 10 ms while it runs (which costs time: the run is not timed):
+// their number, and the peak of their summed resident memory.
 using Environment = QList<std::pair<const char*, QByteArray>>;
 
-Sample runOnce(const QString& program, const Environment& environment)
+Sample runOnce(const QString& program, const Environment& environment, bool wholeTree = false)
 {
     QElapsedTimer timer;
     timer.start();
@@ -49,11 +55,18 @@ Sample runOnce(const QString& program, const Environment& environment)
     }
     int status = 0;
     rusage usage{};
-    wait4(child, &status, 0, &usage);
+    QSet<int> processes;
+    double treePeakMb = 0;
+    while (wait4(child, &status, wholeTree ? WNOHANG : 0, &usage) == 0) {
+        const QList<int> tree = processtree::members(int(child));
+        processes.unite(QSet<int>(tree.begin(), tree.end()));
+        treePeakMb = std::max(treePeakMb, processtree::memoryMb(tree, "Rss:"));
+        usleep(10000);
+    }
     const double ms = timer.nsecsElapsed() / 1e6;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         qFatal("%s failed (status %d)", qPrintable(program), status);
-    return {ms, usage.ru_maxrss / 1024.0};
+    return {ms, std::max(usage.ru_maxrss / 1024.0, treePeakMb), std::max(1, int(processes.size()))};
 }
 
 Sample median(const QString& program, int runs, const Environment& platform)
@@ -142,8 +155,11 @@ int main(int argc, char** argv)
         row("pelorin, content pack", bundled);
         row("pelorin, content pack, no plug-in", withoutPlugin);
         const Loaded loaded = loadedAtStart(programDir + QStringLiteral("/pelorin"), platform);
-        std::printf("loaded at start: plug-in or web engine %s, OpenGL %s\n\n", loaded.webEngine ? "YES" : "no",
+        std::printf("loaded at start: plug-in or web engine %s, OpenGL %s\n", loaded.webEngine ? "YES" : "no",
                     loaded.openGl ? "YES" : "no");
+        const Sample tree = runOnce(programDir + QStringLiteral("/pelorin"), platform, true);
+        std::printf("processes of the program up to idle: %d, their summed peak RSS %.1f MB\n\n", tree.processes,
+                    tree.peakMb);
     }
     const bool pluginPresent = QFile::exists(programDir + QStringLiteral("/plugins/pelorin_ruffleview.so"));
     std::printf("animation plug-in beside the program: %s\n", pluginPresent ? "yes" : "no");

@@ -1,5 +1,5 @@
-#include "core/error.h"
 #include "platform/movie.h"
+#include "core/error.h"
 #include "platform/movieplayback.h"
 
 #include <cstdint>

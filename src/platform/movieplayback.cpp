@@ -63,8 +63,8 @@ void TimelinePlayback::place(const MovieCommand& command)
     if (command.character != 0 && command.character != object.character) {
         object.character = command.character;
         const auto sprite = m_movie->sprites.constFind(command.character);
-        object.sprite = sprite == m_movie->sprites.cend() ? nullptr
-                                                          : std::make_unique<TimelinePlayback>(m_movie, *sprite);
+        object.sprite =
+            sprite == m_movie->sprites.cend() ? nullptr : std::make_unique<TimelinePlayback>(m_movie, *sprite);
     }
     if (command.matrix)
         object.matrix = *command.matrix;

@@ -39,8 +39,7 @@ void MovieView::play(const QString& path)
     emit downloadBegin();
     m_playback.emplace(movie);
     m_painter.emplace(movie);
-    m_background = movie->background ? QColor(movie->background->red, movie->background->green,
-                                              movie->background->blue)
+    m_background = movie->background ? QColor(movie->background->red, movie->background->green, movie->background->blue)
                                      : QColor(Qt::white);
     m_frames.setInterval(int(1000.0 / movie->framesPerSecond));
     update();
