@@ -19,6 +19,8 @@ packages=(
   clang libclang-rt-14-dev
   # The formatting check of CI (scripts/check-format.sh).
   clang-format
+  # A virtual X display, on which CI runs the start-up benchmark as on a desktop.
+  xvfb xauth
 )
 # Node.js and npm fetch the npm packages below; a machine that has them from elsewhere keeps its own.
 command -v npm >/dev/null 2>&1 || packages+=(npm)
