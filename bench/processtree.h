@@ -68,7 +68,7 @@ inline double cpuSeconds(int pid)
 
 /// Returns the processor time that `root` and its descendants use while `wait` runs for `seconds`,
 /// as a share of one core.
-template<typename Wait> double cpuShare(int root, double seconds, Wait wait)
+template <typename Wait> double cpuShare(int root, double seconds, Wait wait)
 {
     const QList<int> before = members(root);
     QList<double> start;
