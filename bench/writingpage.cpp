@@ -101,8 +101,8 @@ int main(int argc, char** argv)
     platform::MovieViews builtIn{plugin};
     const bool webView = QCoreApplication::arguments().contains(QStringLiteral("web-view"));
     platform::AnimationViews& animations = webView ? static_cast<platform::AnimationViews&>(plugin) : builtIn;
-    const app::Services services{fakes.messages, fakes.player,       fakes.cues, fakes.language, fakes.fileDialogs,
-                                 fakes.http,     fakes.online,       animations, fakes.urls,     fakes.help};
+    const app::Services services{fakes.messages, fakes.player, fakes.cues, fakes.language, fakes.fileDialogs,
+                                 fakes.http,     fakes.online, animations, fakes.urls,     fakes.help};
     app::MainWindow window(core::ProgramFolder(folder.path()), services);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

@@ -185,6 +185,30 @@ private slots:
         QVERIFY(!playback.still());
     }
 
+    // Every movie the build draws plays in the built-in player: one it could not read would quietly
+    // start the web engine instead.
+    void readsEveryMovieTheBuildDraws()
+    {
+        QStringList failures;
+        int movies = 0;
+        for (const QString& folder :
+             {QStringLiteral(PELORIN_BIN_DIR "/data"), QStringLiteral(PELORIN_PINYIN_LESSONS)}) {
+            QDirIterator files(folder, {QStringLiteral("*.swf")}, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                ++movies;
+                try {
+                    platform::readMovie(file.readAll());
+                } catch (const core::Error& error) {
+                    failures << file.fileName() + u": " + error.text();
+                }
+            }
+        }
+        QVERIFY2(movies > 1000, "the build's movies are missing");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 5).join(u'\n')));
+    }
+
     void composesPlacementsAndColors()
     {
         const platform::MovieMatrix outer{2, 3, 0, 0, 10, 20};
