@@ -6,16 +6,45 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 // The first start of the player compiles its WebAssembly: waits allow for a slow machine.
 constexpr int PlayerWait = 60000;
+// A player that runs answers and draws within this; a failing check then ends sooner.
+constexpr int MovieWait = 20000;
+// The stroke movie draws its four strokes in 80 frames at 24 a second.
+constexpr int StrokeMovieLength = 3400; // ms
 
 QImage picture(QWidget* view)
 {
     return view->grab().toImage();
+}
+
+// Whether the picture of `view` stays the same for a second, as it does once a movie has stopped;
+// `settled` receives it.
+bool staysTheSame(QWidget* view, QImage& settled)
+{
+    const QImage before = picture(view);
+    QTest::qWait(1000);
+    settled = picture(view);
+    return settled == before;
+}
+
+// The lifecycle state of the view's page by name ("Active", "Frozen"). Read as a property: linking the
+// web engine into the test would start it with the program, which loads it only with the plug-in.
+QString lifecycleState(QWidget* view)
+{
+    const QList<QObject*> children = view->findChildren<QObject*>();
+    const auto page = std::find_if(children.cbegin(), children.cend(),
+                                   [](QObject* child) { return child->inherits("QWebEnginePage"); });
+    if (page == children.cend())
+        return {};
+    const QMetaObject* type = (*page)->metaObject();
+    const QMetaProperty state = type->property(type->indexOfProperty("lifecycleState"));
+    return QString::fromLatin1(state.enumerator().valueToKey(state.read(*page).toInt()));
 }
 
 } // namespace
@@ -72,6 +101,61 @@ private slots:
         QCOMPARE(m_completes->count(), 3);
     }
 
+    // Hidden for longer than the movie lasts, a movie that went on running would be over when shown
+    // again: it must still be drawing, and end as it does without a break (no player controls left
+    // over it).
+    void pausesWhileHiddenAndGoesOnWhenShown_data()
+    {
+        QTest::addColumn<bool>("hideWindow");
+        QTest::newRow("window hidden") << true;
+        QTest::newRow("view hidden") << false;
+    }
+    void pausesWhileHiddenAndGoesOnWhenShown()
+    {
+        QFETCH(bool, hideWindow);
+        QWidget* hidden = hideWindow ? m_window.get() : m_view;
+        showView();
+        const qsizetype completes = m_completes->count();
+        m_view->play(strokeFile());
+        QTRY_COMPARE_WITH_TIMEOUT(m_completes->count(), completes + 1, PlayerWait);
+        QImage end;
+        QTRY_VERIFY_WITH_TIMEOUT(staysTheSame(m_view, end) && !isBlank(end), PlayerWait);
+
+        m_view->play(strokeFile());
+        QTRY_COMPARE_WITH_TIMEOUT(m_completes->count(), completes + 2, PlayerWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!isBlank(picture(m_view)), PlayerWait);
+        hidden->hide();
+        QTRY_COMPARE_WITH_TIMEOUT(lifecycleState(m_view), QStringLiteral("Frozen"), MovieWait);
+        QTest::qWait(StrokeMovieLength + 1000);
+        QCOMPARE(lifecycleState(m_view), QStringLiteral("Frozen"));
+
+        hidden->show();
+        QTRY_COMPARE_WITH_TIMEOUT(lifecycleState(m_view), QStringLiteral("Active"), MovieWait);
+        // The first picture may still be the one from before hiding: the movie must change it twice.
+        QImage shown;
+        QTRY_VERIFY_WITH_TIMEOUT(!isBlank(shown = picture(m_view)), MovieWait);
+        QImage next;
+        QTRY_VERIFY_WITH_TIMEOUT((next = picture(m_view)) != shown, MovieWait);
+        QTRY_VERIFY_WITH_TIMEOUT(picture(m_view) != next, MovieWait);
+        QTRY_COMPARE_WITH_TIMEOUT(picture(m_view), end, MovieWait);
+    }
+
+    // Guards against a movie cleared while its page is frozen coming back when the view is shown.
+    void clearedWhileHiddenStaysEmpty()
+    {
+        showView();
+        const qsizetype completes = m_completes->count();
+        m_view->play(strokeFile());
+        QTRY_COMPARE_WITH_TIMEOUT(m_completes->count(), completes + 1, PlayerWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!isBlank(picture(m_view)), PlayerWait);
+        m_window->hide();
+        QTRY_COMPARE_WITH_TIMEOUT(lifecycleState(m_view), QStringLiteral("Frozen"), MovieWait);
+        m_view->clear();
+        m_window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(isBlank(picture(m_view)), MovieWait);
+        QCOMPARE(m_completes->count(), completes + 1);
+    }
+
     void createNamesWhatIsMissing_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -99,6 +183,13 @@ private slots:
     }
 
 private:
+    // Shows what an earlier failure may have left hidden.
+    void showView()
+    {
+        m_window->show();
+        m_view->show();
+    }
+
     static QString strokeFile()
     {
         return QDir::toNativeSeparators(QStringLiteral(PELORIN_BIN_DIR "/data/swf/zhong1_1.swf"));

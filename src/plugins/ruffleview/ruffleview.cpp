@@ -1,5 +1,6 @@
 #include "ruffleview.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,13 +59,29 @@ RuffleView::RuffleView(QWidget* parent, const QString& playerFolder)
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         m_pageReady = ok;
         loadPending();
+        if (!m_page->isVisible())
+            pauseAndFreeze();
     });
+    // The web view hides its page with itself, also when an ancestor is hidden.
+    connect(m_page, &QWebEnginePage::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            pauseAndFreeze();
+    });
+    m_web->installEventFilter(this);
     // A crashed page would leave the view dead for good: start it again.
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
         m_pageReady = false;
         loadPage();
     });
     loadPage();
+}
+
+RuffleView::~RuffleView()
+{
+    // The web view outlives this part of the view and hides its page as it goes: none of that may reach
+    // this view.
+    m_web->removeEventFilter(this);
+    disconnect(m_page, nullptr, this, nullptr);
 }
 
 void RuffleView::play(const QString& path)
@@ -88,6 +105,17 @@ void RuffleView::showEvent(QShowEvent* event)
     loadPending();
 }
 
+bool RuffleView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page is made active and the movie goes on before the web view shows the page: a paused
+    // player draws a play button, which would flash up for a frame.
+    if (watched == m_web && event->type() == QEvent::Show && m_pageReady) {
+        m_page->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+        m_page->runJavaScript(QStringLiteral("pelorin.resume()"));
+    }
+    return AnimationView::eventFilter(watched, event);
+}
+
 void RuffleView::loadPage()
 {
     m_page->load(m_pageUrl);
@@ -107,6 +135,18 @@ void RuffleView::loadPending()
         QFileInfo::exists(path) ? QJsonValue(QUrl::fromLocalFile(path).toString()) : QJsonValue(QJsonValue::Null);
     const QString arguments = QString::fromUtf8(QJsonDocument(QJsonArray{url, id}).toJson(QJsonDocument::Compact));
     m_page->runJavaScript(QStringLiteral("pelorin.play(...%1)").arg(arguments));
+}
+
+void RuffleView::pauseAndFreeze()
+{
+    if (!m_pageReady)
+        return;
+    // A frozen page runs no script: the movie is paused first, and the page frozen once the pause is
+    // done, unless it has been shown again meanwhile. A deleted page answers with no value.
+    m_page->runJavaScript(QStringLiteral("pelorin.pause(); true"), [this](const QVariant& paused) {
+        if (paused.toBool() && m_pageReady && !m_page->isVisible())
+            m_page->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+    });
 }
 
 void RuffleView::onPlayerEvent(int id, QStringView event)

@@ -13,24 +13,28 @@ namespace platform {
 class PlayerPage;
 
 /// The animation view of the plug-in: one web page that keeps one compiled Ruffle player, into which
-/// each file is loaded.
+/// each file is loaded. While the view is hidden its movie is paused and its page frozen, so that it
+/// costs no processor time.
 class RuffleView final : public AnimationView {
     Q_OBJECT
 
 public:
     /// A view on `parent` whose page plays with the player files in the native folder `playerFolder`.
     RuffleView(QWidget* parent, const QString& playerFolder);
+    ~RuffleView() override;
 
     void play(const QString& path) override;
     void clear() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadPage();
     void loadPending();
     void onPlayerEvent(int id, QStringView event);
+    void pauseAndFreeze();
 
     QUrl m_pageUrl;
     QWebEngineView* m_web = nullptr;
