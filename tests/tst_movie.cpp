@@ -89,12 +89,12 @@ private slots:
         QCOMPARE(movie.timeline.size(), 4);
         QVERIFY(movie.timeline[3].stops && !movie.timeline[2].stops);
 
-        const platform::MovieShape& shape = movie.shapes.value(1);
+        const swf::Shape& shape = movie.shapes.value(1);
         QCOMPARE(shape.fills.size(), 1);
         QCOMPARE(shape.fills[0].alpha, quint8(128));
         QCOMPARE(shape.lines[0].width, quint16(40));
         QCOMPARE(shape.contours.size(), 1);
-        const platform::MovieContour& contour = shape.contours[0];
+        const swf::Contour& contour = shape.contours[0];
         QCOMPARE(contour.fill, 1);
         QCOMPARE(contour.start, QPoint(0, 0));
         QCOMPARE(contour.edges.size(), 4);
@@ -104,14 +104,14 @@ private slots:
         QCOMPARE(contour.edges[3].anchor, QPoint(0, 0));
 
         QCOMPARE(movie.sprites.value(2).size(), 4);
-        QCOMPARE(movie.timeline[1].commands[0].clipDepth, quint16(3));
-        const platform::MovieCommand& moved = movie.timeline[2].commands[0];
+        QCOMPARE(movie.timeline[1].commands[0].placement.clipDepth, quint16(3));
+        const swf::Placement& moved = movie.timeline[2].commands[0].placement;
         QVERIFY(moved.move && moved.character == 0 && moved.matrix && moved.colorTransform);
         QCOMPARE(moved.matrix->scaleX, 2.0);
         QCOMPARE(moved.matrix->rotateSkew1, -0.25);
-        QCOMPARE(moved.matrix->translateY, -20.0);
-        QCOMPARE(moved.colorTransform->multiply[3], 64);
-        QCOMPARE(moved.colorTransform->add[2], -5);
+        QCOMPARE(moved.matrix->translateY, -20);
+        QCOMPARE(moved.colorTransform->multiply[3], qint16(64));
+        QCOMPARE(moved.colorTransform->add[2], qint16(-5));
     }
 
     // Anything beyond the program's own movies goes to a complete player, and a damaged file never
@@ -159,7 +159,7 @@ private slots:
 
         playback.advance();
         QCOMPARE(playback.displayList().at(1).matrix.scaleX, 2.0);
-        QCOMPARE(playback.displayList().at(1).colors.multiply[1], 128);
+        QCOMPARE(playback.displayList().at(1).colors.multiply[1], qint16(128));
         QCOMPARE(depths(*playback.displayList().at(2).sprite), (QList<quint16>{1, 2}));
 
         playback.advance();
@@ -209,18 +209,11 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 5).join(u'\n')));
     }
 
-    void composesPlacementsAndColors()
+    void composesColorTransforms()
     {
-        const platform::MovieMatrix outer{2, 3, 0, 0, 10, 20};
-        const platform::MovieMatrix inner{1, 1, 0.5, 0, 5, 0};
-        const platform::MovieMatrix both = outer.after(inner);
-        // The point (4, 2): inner gives (9, 4), outer (28, 32).
-        QCOMPARE(both.scaleX * 4 + both.rotateSkew1 * 2 + both.translateX, 28.0);
-        QCOMPARE(both.rotateSkew0 * 4 + both.scaleY * 2 + both.translateY, 32.0);
-
-        const platform::MovieColorTransform fade{{256, 256, 256, 128}, {0, 0, 0, 0}};
-        const platform::MovieColorTransform tint{{256, 256, 256, 256}, {100, 0, -300, 0}};
-        const platform::MovieColor color = fade.after(tint).apply({200, 10, 10, 255});
+        const swf::ColorTransform fade{{256, 256, 256, 128}, {0, 0, 0, 0}};
+        const swf::ColorTransform tint{{256, 256, 256, 256}, {100, 0, -300, 0}};
+        const swf::Color color = fade.after(tint).apply({200, 10, 10, 255});
         QCOMPARE(color.red, quint8(255));
         QCOMPARE(color.blue, quint8(0));
         QCOMPARE(color.alpha, quint8(127));

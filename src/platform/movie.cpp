@@ -9,23 +9,6 @@ namespace platform {
 
 namespace {
 
-enum TagCode {
-    EndTag = 0,
-    ShowFrameTag = 1,
-    DefineShapeTag = 2,
-    SetBackgroundColorTag = 9,
-    DoActionTag = 12,
-    DefineShape2Tag = 22,
-    PlaceObject2Tag = 26,
-    RemoveObject2Tag = 28,
-    DefineShape3Tag = 32,
-    DefineSpriteTag = 39,
-    FileAttributesTag = 69,
-};
-
-constexpr quint8 actionEnd = 0x00;
-constexpr quint8 actionStop = 0x07;
-
 [[noreturn]] void fail(const QString& what)
 {
     throw core::Error(QStringLiteral("This movie cannot be played by the built-in player: %1").arg(what));
@@ -116,9 +99,9 @@ QRect readRect(Reader& in)
     return QRect(xMin, yMin, int(width), int(height));
 }
 
-MovieColor readColor(Reader& in, bool withAlpha)
+swf::Color readColor(Reader& in, bool withAlpha)
 {
-    MovieColor color;
+    swf::Color color;
     color.red = in.u8();
     color.green = in.u8();
     color.blue = in.u8();
@@ -127,9 +110,9 @@ MovieColor readColor(Reader& in, bool withAlpha)
     return color;
 }
 
-MovieMatrix readMatrix(Reader& in)
+swf::Matrix readMatrix(Reader& in)
 {
-    MovieMatrix matrix;
+    swf::Matrix matrix;
     auto fixed = [&in](int n) { return in.signedBits(n) / 65536.0; };
     if (in.bits(1) != 0) {
         const int n = int(in.bits(5));
@@ -148,16 +131,16 @@ MovieMatrix readMatrix(Reader& in)
     return matrix;
 }
 
-MovieColorTransform readColorTransform(Reader& in)
+swf::ColorTransform readColorTransform(Reader& in)
 {
-    MovieColorTransform transform;
+    swf::ColorTransform transform;
     const bool hasAdd = in.bits(1) != 0;
     const bool hasMultiply = in.bits(1) != 0;
     const int n = int(in.bits(4));
     for (int channel = 0; hasMultiply && channel < 4; ++channel)
-        transform.multiply[channel] = in.signedBits(n);
+        transform.multiply[channel] = qint16(in.signedBits(n));
     for (int channel = 0; hasAdd && channel < 4; ++channel)
-        transform.add[channel] = in.signedBits(n);
+        transform.add[channel] = qint16(in.signedBits(n));
     in.align();
     return transform;
 }
@@ -168,17 +151,17 @@ int readStyleCount(Reader& in, int version)
     return count == 0xff && version >= 2 ? in.u16() : count;
 }
 
-MovieShape readShape(Reader& in, int version)
+swf::Shape readShape(Reader& in, int version)
 {
     const bool withAlpha = version >= 3;
-    MovieShape shape;
+    swf::Shape shape;
     for (int i = readStyleCount(in, version); i > 0; --i) {
         if (in.u8() != 0)
             fail(QStringLiteral("a shape is filled with a gradient or a bitmap."));
         shape.fills.append(readColor(in, withAlpha));
     }
     for (int i = readStyleCount(in, version); i > 0; --i) {
-        MovieLineStyle line;
+        swf::LineStyle line;
         line.width = in.u16();
         line.color = readColor(in, withAlpha);
         shape.lines.append(line);
@@ -190,7 +173,7 @@ MovieShape readShape(Reader& in, int version)
     int fill0 = 0;
     int fill1 = 0;
     int line = 0;
-    MovieContour contour;
+    swf::Contour contour;
     auto endContour = [&] {
         if (!contour.edges.isEmpty())
             shape.contours.append(contour);
@@ -222,7 +205,7 @@ MovieShape readShape(Reader& in, int version)
         }
         const bool straight = in.bits(1) != 0;
         const int n = int(in.bits(4)) + 2;
-        MovieEdge edge;
+        swf::Edge edge;
         if (straight) {
             QPoint delta;
             if (in.bits(1) != 0) {
@@ -254,26 +237,27 @@ MovieCommand readPlacement(Reader& in, const Movie& movie, bool inSprite)
     if (flags & 0x80)
         fail(QStringLiteral("a placed object carries scripts."));
     MovieCommand command;
-    command.move = flags & 0x01;
-    command.depth = in.u16();
+    swf::Placement& placement = command.placement;
+    placement.move = flags & 0x01;
+    placement.depth = in.u16();
     if (flags & 0x02) {
-        command.character = in.u16();
-        const bool sprite = movie.sprites.contains(command.character);
-        if (!movie.shapes.contains(command.character) && !sprite)
+        placement.character = in.u16();
+        const bool sprite = movie.sprites.contains(placement.character);
+        if (!movie.shapes.contains(placement.character) && !sprite)
             fail(QStringLiteral("a placement names a character that is not defined before it."));
         if (sprite && inSprite)
             fail(QStringLiteral("a sprite places another sprite."));
     }
     if (flags & 0x04)
-        command.matrix = readMatrix(in);
+        placement.matrix = readMatrix(in);
     if (flags & 0x08)
-        command.colorTransform = readColorTransform(in);
+        placement.colorTransform = readColorTransform(in);
     if (flags & 0x10)
         in.u16(); // the morph ratio: no morph shapes here
     if (flags & 0x20)
         in.skipString(); // an instance name: no script reads it
     if (flags & 0x40)
-        command.clipDepth = in.u16();
+        placement.clipDepth = in.u16();
     return command;
 }
 
@@ -281,8 +265,8 @@ MovieCommand readPlacement(Reader& in, const Movie& movie, bool inSprite)
 bool readActions(Reader& in)
 {
     bool stops = false;
-    for (quint8 action; (action = in.u8()) != actionEnd;) {
-        if (action != actionStop)
+    for (quint8 action; (action = in.u8()) != swf::actionEnd;) {
+        if (action != swf::actionStop)
             fail(QStringLiteral("the movie runs scripts."));
         stops = true;
     }
@@ -302,43 +286,43 @@ MovieTimeline readTimeline(Reader& in, Movie& movie, bool inSprite)
         if (length == 0x3f)
             length = in.u32();
         Reader body(in.take(length));
-        if (code == EndTag)
+        if (code == swf::EndTag)
             break;
         switch (code) {
-        case ShowFrameTag:
+        case swf::ShowFrameTag:
             timeline.append(std::exchange(frame, {}));
             break;
-        case PlaceObject2Tag:
+        case swf::PlaceObject2Tag:
             frame.commands.append(readPlacement(body, movie, inSprite));
             break;
-        case RemoveObject2Tag: {
+        case swf::RemoveObject2Tag: {
             MovieCommand removal;
             removal.remove = true;
-            removal.depth = body.u16();
+            removal.placement.depth = body.u16();
             frame.commands.append(removal);
             break;
         }
-        case DoActionTag:
+        case swf::DoActionTag:
             frame.stops = readActions(body) || frame.stops;
             break;
-        case DefineShapeTag:
-        case DefineShape2Tag:
-        case DefineShape3Tag:
-        case DefineSpriteTag:
-        case SetBackgroundColorTag:
-        case FileAttributesTag: {
+        case swf::DefineShapeTag:
+        case swf::DefineShape2Tag:
+        case swf::DefineShape3Tag:
+        case swf::DefineSpriteTag:
+        case swf::SetBackgroundColorTag:
+        case swf::FileAttributesTag: {
             if (inSprite)
                 fail(QStringLiteral("a sprite holds a definition."));
-            if (code == SetBackgroundColorTag) {
+            if (code == swf::SetBackgroundColorTag) {
                 movie.background = readColor(body, false);
-            } else if (code == DefineSpriteTag) {
+            } else if (code == swf::DefineSpriteTag) {
                 const quint16 id = body.u16();
                 body.u16(); // the frame count, which the frames themselves tell
                 movie.sprites.insert(id, readTimeline(body, movie, true));
-            } else if (code != FileAttributesTag) {
+            } else if (code != swf::FileAttributesTag) {
                 const quint16 id = body.u16();
                 readRect(body); // the bounds, which the edges themselves tell
-                const int version = code == DefineShapeTag ? 1 : code == DefineShape2Tag ? 2 : 3;
+                const int version = code == swf::DefineShapeTag ? 1 : code == swf::DefineShape2Tag ? 2 : 3;
                 movie.shapes.insert(id, readShape(body, version));
             }
             break;
@@ -354,37 +338,6 @@ MovieTimeline readTimeline(Reader& in, Movie& movie, bool inSprite)
 }
 
 } // namespace
-
-MovieMatrix MovieMatrix::after(const MovieMatrix& inner) const
-{
-    MovieMatrix m;
-    m.scaleX = scaleX * inner.scaleX + rotateSkew1 * inner.rotateSkew0;
-    m.rotateSkew1 = scaleX * inner.rotateSkew1 + rotateSkew1 * inner.scaleY;
-    m.rotateSkew0 = rotateSkew0 * inner.scaleX + scaleY * inner.rotateSkew0;
-    m.scaleY = rotateSkew0 * inner.rotateSkew1 + scaleY * inner.scaleY;
-    m.translateX = scaleX * inner.translateX + rotateSkew1 * inner.translateY + translateX;
-    m.translateY = rotateSkew0 * inner.translateX + scaleY * inner.translateY + translateY;
-    return m;
-}
-
-MovieColor MovieColorTransform::apply(const MovieColor& color) const
-{
-    const std::array<int, 4> in{color.red, color.green, color.blue, color.alpha};
-    std::array<quint8, 4> out{};
-    for (int channel = 0; channel < 4; ++channel)
-        out[channel] = quint8(std::clamp(in[channel] * multiply[channel] / 256 + add[channel], 0, 255));
-    return {out[0], out[1], out[2], out[3]};
-}
-
-MovieColorTransform MovieColorTransform::after(const MovieColorTransform& inner) const
-{
-    MovieColorTransform t;
-    for (int channel = 0; channel < 4; ++channel) {
-        t.multiply[channel] = multiply[channel] * inner.multiply[channel] / 256;
-        t.add[channel] = multiply[channel] * inner.add[channel] / 256 + add[channel];
-    }
-    return t;
-}
 
 Movie readMovie(const QByteArray& bytes)
 {

@@ -6,20 +6,20 @@ namespace platform {
 
 namespace {
 
-QTransform toTransform(const MovieMatrix& m)
+QTransform toTransform(const swf::Matrix& m)
 {
     return QTransform(m.scaleX, m.rotateSkew0, m.rotateSkew1, m.scaleY, m.translateX, m.translateY);
 }
 
-QColor toColor(const MovieColor& color)
+QColor toColor(const swf::Color& color)
 {
     return QColor(color.red, color.green, color.blue, color.alpha);
 }
 
-QPainterPath contourPath(const MovieContour& contour)
+QPainterPath contourPath(const swf::Contour& contour)
 {
     QPainterPath path(contour.start);
-    for (const MovieEdge& edge : contour.edges) {
+    for (const swf::Edge& edge : contour.edges) {
         if (edge.curved)
             path.quadTo(edge.control, edge.anchor);
         else
@@ -66,7 +66,7 @@ void MoviePainter::paint(QPainter& painter, const TimelinePlayback& playback, co
 }
 
 void MoviePainter::paintList(QPainter& painter, const std::map<quint16, MovieObject>& objects,
-                             const QTransform& transform, const MovieColorTransform& colors)
+                             const QTransform& transform, const swf::ColorTransform& colors)
 {
     QList<Mask> masks;
     for (const auto& [depth, object] : objects) {
@@ -84,7 +84,7 @@ void MoviePainter::paintList(QPainter& painter, const std::map<quint16, MovieObj
             painter.setTransform({});
             painter.setClipPath(mask.coverage, Qt::IntersectClip);
         }
-        const MovieColorTransform placedColors = colors.after(object.colors);
+        const swf::ColorTransform placedColors = colors.after(object.colors);
         if (object.sprite)
             paintList(painter, object.sprite->displayList(), placed, placedColors);
         else
@@ -94,17 +94,17 @@ void MoviePainter::paintList(QPainter& painter, const std::map<quint16, MovieObj
 }
 
 void MoviePainter::paintShape(QPainter& painter, quint16 id, const QTransform& transform,
-                              const MovieColorTransform& colors)
+                              const swf::ColorTransform& colors)
 {
-    const MovieShape& shape = *m_movie->shapes.constFind(id);
+    const swf::Shape& shape = *m_movie->shapes.constFind(id);
     const ShapePaths& built = paths(id);
     painter.setTransform(transform);
     for (qsizetype i = 0; i < shape.contours.size(); ++i) {
-        const MovieContour& contour = shape.contours[i];
+        const swf::Contour& contour = shape.contours[i];
         const QBrush brush = contour.fill == 0 ? QBrush() : toColor(colors.apply(shape.fills[contour.fill - 1]));
         QPen pen(Qt::NoPen);
         if (contour.line != 0) {
-            const MovieLineStyle& line = shape.lines[contour.line - 1];
+            const swf::LineStyle& line = shape.lines[contour.line - 1];
             pen = QPen(toColor(colors.apply(line.color)), line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         }
         painter.setBrush(brush);
@@ -132,7 +132,7 @@ const MoviePainter::ShapePaths& MoviePainter::paths(quint16 id)
     if (found != m_paths.cend())
         return *found;
     ShapePaths built;
-    for (const MovieContour& contour : m_movie->shapes.constFind(id)->contours) {
+    for (const swf::Contour& contour : m_movie->shapes.constFind(id)->contours) {
         QPainterPath path = contourPath(contour);
         built.contours.append(path);
         if (contour.fill != 0)

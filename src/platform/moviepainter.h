@@ -26,8 +26,8 @@ private:
     };
 
     void paintList(QPainter& painter, const std::map<quint16, MovieObject>& objects, const QTransform& transform,
-                   const MovieColorTransform& colors);
-    void paintShape(QPainter& painter, quint16 id, const QTransform& transform, const MovieColorTransform& colors);
+                   const swf::ColorTransform& colors);
+    void paintShape(QPainter& painter, quint16 id, const QTransform& transform, const swf::ColorTransform& colors);
     void addCoverage(QPainterPath& coverage, const MovieObject& object, const QTransform& transform);
     const ShapePaths& paths(quint16 id);
 

@@ -44,34 +44,34 @@ void TimelinePlayback::enter(int frame)
     const MovieFrame& commands = m_timeline->at(frame);
     for (const MovieCommand& command : commands.commands) {
         if (command.remove)
-            m_objects.erase(command.depth);
+            m_objects.erase(command.placement.depth);
         else
-            place(command);
+            place(command.placement);
     }
     m_stopped = commands.stops;
 }
 
-void TimelinePlayback::place(const MovieCommand& command)
+void TimelinePlayback::place(const swf::Placement& placement)
 {
-    const auto existing = m_objects.find(command.depth);
-    const bool moves = command.move && existing != m_objects.end();
-    if (!moves && command.character == 0)
+    const auto existing = m_objects.find(placement.depth);
+    const bool moves = placement.move && existing != m_objects.end();
+    if (!moves && placement.character == 0)
         return; // a change to an empty depth
-    MovieObject& object = moves ? existing->second : m_objects[command.depth];
+    MovieObject& object = moves ? existing->second : m_objects[placement.depth];
     if (!moves)
         object = {};
-    if (command.character != 0 && command.character != object.character) {
-        object.character = command.character;
-        const auto sprite = m_movie->sprites.constFind(command.character);
+    if (placement.character != 0 && placement.character != object.character) {
+        object.character = placement.character;
+        const auto sprite = m_movie->sprites.constFind(placement.character);
         object.sprite =
             sprite == m_movie->sprites.cend() ? nullptr : std::make_unique<TimelinePlayback>(m_movie, *sprite);
     }
-    if (command.matrix)
-        object.matrix = *command.matrix;
-    if (command.colorTransform)
-        object.colors = *command.colorTransform;
-    if (command.clipDepth != 0)
-        object.clipDepth = command.clipDepth;
+    if (placement.matrix)
+        object.matrix = *placement.matrix;
+    if (placement.colorTransform)
+        object.colors = *placement.colorTransform;
+    if (placement.clipDepth != 0)
+        object.clipDepth = placement.clipDepth;
 }
 
 } // namespace platform

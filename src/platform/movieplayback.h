@@ -12,8 +12,8 @@ class TimelinePlayback;
 /// An object on a timeline's display list: a shape, or a sprite with its own playback.
 struct MovieObject {
     quint16 character = 0;
-    MovieMatrix matrix;
-    MovieColorTransform colors;
+    swf::Matrix matrix;
+    swf::ColorTransform colors;
     quint16 clipDepth = 0; // a mask over the depths above it up to this one
     std::unique_ptr<TimelinePlayback> sprite;
 };
@@ -41,7 +41,7 @@ public:
 
 private:
     void enter(int frame);
-    void place(const MovieCommand& command);
+    void place(const swf::Placement& placement);
 
     std::shared_ptr<const Movie> m_movie;
     const MovieTimeline* m_timeline;

@@ -11,20 +11,6 @@ namespace swf {
 
 namespace {
 
-enum TagCode {
-    EndTag = 0,
-    ShowFrameTag = 1,
-    DefineShapeTag = 2,
-    SetBackgroundColorTag = 9,
-    DoActionTag = 12,
-    PlaceObject2Tag = 26,
-    RemoveObject2Tag = 28,
-    DefineShape3Tag = 32,
-    DefineSpriteTag = 39,
-    FileAttributesTag = 69,
-};
-
-constexpr quint8 actionStop = 0x07;
 constexpr int maxEdgeBits = 17; // the 4-bit NumBits field holds bits - 2
 
 void appendU16(QByteArray& bytes, quint16 value)
@@ -123,12 +109,6 @@ void writeEdge(BitWriter& bits, QPoint from, const Edge& edge)
 }
 
 } // namespace
-
-void Contour::close()
-{
-    if (end() != start)
-        lineTo(start);
-}
 
 Rect shapeBounds(const Shape& shape)
 {
