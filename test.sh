@@ -9,8 +9,7 @@ build=build
 options=()
 if [ "${1:-}" = "--sanitize" ]; then
   build=build/sanitize
-  # The recordings are the same: share those of the normal build.
-  options+=(-DPELORIN_SANITIZE=ON -DPELORIN_BUILD_BENCH=OFF -DPELORIN_RECORDINGS_CACHE="$PWD/build/recordings-cache")
+  options+=(-DPELORIN_SANITIZE=ON -DPELORIN_BUILD_BENCH=OFF)
 fi
 
 scripts/install-deps.sh

@@ -9,6 +9,8 @@ packages=(
   qt6-qpa-plugins
   libmpg123-dev
   espeak-ng lame sox
+  # Tones of the recordings: resynthesis onto tone contours, and the pack check's pitch tracking.
+  praat libaubio-dev
   fonts-noto-cjk fonts-liberation2
   pulseaudio pulseaudio-utils
   qt6-webengine-dev python3-yaswfp
