@@ -30,6 +30,7 @@
 #include "readings.h"
 #include "sourcefiles.h"
 #include "syllableset.h"
+#include "tonecontour.h"
 #include "unihan.h"
 #include "wordfrequency.h"
 #include "writinglessonplan.h"
@@ -387,6 +388,9 @@ int check(const QString& root)
 {
     const pack::PackCheck result = pack::checkPack(root, content::DataKeys::builtIn());
     for (const QString& line : pack::figureLines(result.figures))
+        out() << line << "\n";
+    const pack::ToneSurvey tones = pack::surveyTones(root + QStringLiteral("/data/mp3"));
+    for (const QString& line : pack::toneTableLines(tones))
         out() << line << "\n";
     if (result.problems.isEmpty())
         return 0;

@@ -1,0 +1,133 @@
+#include "core/error.h"
+#include "tonecontour.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// F0 in Hz along a contour from `startSt` through `middleSt` to `endSt` (semitones over 100 Hz),
+// `frames` frames long.
+QList<double> contour(double startSt, double middleSt, double endSt, int frames = 40)
+{
+    QList<double> hz;
+    for (int i = 0; i < frames; ++i) {
+        const double t = double(i) / (frames - 1);
+        // A parabola through the three points.
+        const double st = startSt * (1 - t) * (1 - 2 * t) + middleSt * 4 * t * (1 - t) + endSt * t * (2 * t - 1);
+        hz.append(100.0 * std::pow(2.0, st / 12.0));
+    }
+    return hz;
+}
+
+// Writes a 16 kHz mono WAV file of a voice-like tone (a pulse train's first harmonics) whose pitch
+// follows `semitones(t)` for t from 0 to 1 over 0.5 s, between 0.2 s of silence.
+void writeVoice(const QString& path, const std::function<double(double)>& semitones)
+{
+    constexpr int rate = 16000;
+    QByteArray samples;
+    auto append = [&](double value) {
+        const qint16 sample = qint16(std::lround(std::clamp(value, -1.0, 1.0) * 20000));
+        samples.append(reinterpret_cast<const char*>(&sample), 2);
+    };
+    for (int i = 0; i < rate / 5; ++i)
+        append(0);
+    double phase = 0;
+    for (int i = 0; i < rate / 2; ++i) {
+        phase += 2 * M_PI * 100.0 * std::pow(2.0, semitones(double(i) / (rate / 2)) / 12.0) / rate;
+        double value = 0;
+        for (int harmonic = 1; harmonic <= 6; ++harmonic)
+            value += std::sin(harmonic * phase) / harmonic;
+        append(0.5 * value);
+    }
+    for (int i = 0; i < rate / 5; ++i)
+        append(0);
+
+    QByteArray header("RIFF....WAVEfmt ");
+    auto u32 = [&](quint32 v) { header.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](quint16 v) { header.append(reinterpret_cast<const char*>(&v), 2); };
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    header.append("data");
+    u32(quint32(samples.size()));
+    qToLittleEndian(quint32(header.size() + samples.size() - 8), header.data() + 4);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(header + samples);
+}
+
+} // namespace
+
+class TestToneContour : public QObject {
+    Q_OBJECT
+
+private slots:
+    void classifiesContours_data()
+    {
+        QTest::addColumn<QList<double>>("hz");
+        QTest::addColumn<int>("tone");
+        QTest::newRow("high level") << contour(6, 6.2, 6) << 1;
+        QTest::newRow("rise") << contour(2, 3.5, 7) << 2;
+        QTest::newRow("rise after a small dip") << contour(3, 2.5, 8) << 2;
+        QTest::newRow("full dip") << contour(2, -2, 3) << 3;
+        QTest::newRow("low level") << contour(-2, -2.2, -2) << 3;
+        QTest::newRow("fall") << contour(7, 3, -3) << 4;
+        QTest::newRow("unvoiced") << QList<double>(40, 0.0) << 0;
+    }
+    void classifiesContours()
+    {
+        QFETCH(QList<double>, hz);
+        QFETCH(int, tone);
+        QCOMPARE(pack::classifyTone(pack::toneShape(hz), 2.0), tone);
+    }
+
+    // Unvoiced frames and a stray frame do not move the figures.
+    void shapeIgnoresGapsAndStrayFrames()
+    {
+        QList<double> hz = contour(0, 0, 0);
+        hz.prepend(0);
+        hz.append(0);
+        hz[20] = 50; // one frame an octave low
+        const pack::ToneShape shape = pack::toneShape(hz);
+        QVERIFY(shape.voiced);
+        QCOMPARE(std::lround(shape.change() * 10), 0L);
+        QVERIFY(shape.dip() < 0.5);
+    }
+
+    // The pitch library's tracking on a recording of known pitch.
+    void tracksARecordedContour_data()
+    {
+        QTest::addColumn<std::function<double(double)>>("semitones");
+        QTest::addColumn<int>("tone");
+        QTest::newRow("rising") << std::function<double(double)>([](double t) { return 2 + 6 * t; }) << 2;
+        QTest::newRow("falling") << std::function<double(double)>([](double t) { return 8 - 10 * t; }) << 4;
+    }
+    void tracksARecordedContour()
+    {
+        QFETCH(std::function<double(double)>, semitones);
+        QFETCH(int, tone);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("voice.wav"));
+        writeVoice(path, semitones);
+        const pack::ToneShape shape = pack::toneShape(pack::trackPitch(path));
+        QCOMPARE(pack::classifyTone(shape, 3.0), tone);
+        QVERIFY2(std::abs(shape.start - semitones(0)) < 1.5, qPrintable(QString::number(shape.start)));
+    }
+
+    void missingFileIsAnError()
+    {
+        QVERIFY_THROWS_EXCEPTION(core::Error, pack::trackPitch(QStringLiteral("/nonexistent/voice.mp3")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestToneContour)
+#include "tst_tonecontour.moc"
