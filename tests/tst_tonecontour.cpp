@@ -1,6 +1,7 @@
 #include "core/error.h"
 #include "tonecontour.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -24,8 +25,8 @@ QList<double> contour(double startSt, double middleSt, double endSt, int frames 
     return hz;
 }
 
-// Writes a 16 kHz mono WAV file of a voice-like tone (a pulse train's first harmonics) whose pitch
-// follows `semitones(t)` for t from 0 to 1 over 0.5 s, between 0.2 s of silence.
+// Writes a 16 kHz mono mp3 recording (made by lame, as the build makes its own) of a voice-like tone (a pulse train's
+// first harmonics) whose pitch follows `semitones(t)` for t from 0 to 1 over 0.5 s, between 0.2 s of silence.
 void writeVoice(const QString& path, const std::function<double(double)>& semitones)
 {
     constexpr int rate = 16000;
@@ -60,9 +61,12 @@ void writeVoice(const QString& path, const std::function<double(double)>& semito
     header.append("data");
     u32(quint32(samples.size()));
     qToLittleEndian(quint32(header.size() + samples.size() - 8), header.data() + 4);
-    QFile file(path);
+    const QString wav = path + QStringLiteral(".wav");
+    QFile file(wav);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(header + samples);
+    file.close();
+    QCOMPARE(QProcess::execute(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, path}), 0);
 }
 
 } // namespace
@@ -116,16 +120,23 @@ private slots:
         QFETCH(std::function<double(double)>, semitones);
         QFETCH(int, tone);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("voice.wav"));
+        const QString path = dir.filePath(QStringLiteral("voice.mp3"));
         writeVoice(path, semitones);
         const pack::ToneShape shape = pack::toneShape(pack::trackPitch(path));
         QCOMPARE(pack::classifyTone(shape, 3.0), tone);
         QVERIFY2(std::abs(shape.start - semitones(0)) < 1.5, qPrintable(QString::number(shape.start)));
     }
 
-    void missingFileIsAnError()
+    void unreadableFileIsAnError()
     {
+        QTemporaryDir dir;
+        const QString text = dir.filePath(QStringLiteral("text.mp3"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4000, 'x'));
+        file.close();
         QVERIFY_THROWS_EXCEPTION(core::Error, pack::trackPitch(QStringLiteral("/nonexistent/voice.mp3")));
+        QVERIFY_THROWS_EXCEPTION(core::Error, pack::trackPitch(text));
     }
 };
 

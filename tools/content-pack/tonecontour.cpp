@@ -7,20 +7,19 @@
 #include <QRegularExpression>
 
 #include <aubio/aubio.h>
+#include <mpg123.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace pack {
 
 namespace {
 
-constexpr uint_t sampleRate = 16000;
-constexpr uint_t hop = 160; // 10 ms
-constexpr uint_t window = 1024;
 constexpr double minimumConfidence = 0.7;
 constexpr double lowestVoice = 60;
 constexpr double highestVoice = 500;
@@ -36,6 +35,36 @@ double median(QList<double> values)
 double semitones(double hz)
 {
     return 12.0 * std::log2(hz / 100.0);
+}
+
+// Returns the samples of the mp3 recording at `path`, one channel, and its rate in `rate`.
+std::vector<float> decodeMono(const QString& path, long& rate)
+{
+    int error = MPG123_OK;
+    std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(mpg123_new(nullptr, &error), mpg123_delete);
+    if (!decoder)
+        throw core::Error::cannotOpen(path, QString::fromUtf8(mpg123_plain_strerror(error)));
+    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_MONO | MPG123_FORCE_FLOAT, 0);
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_open(decoder.get(), QFile::encodeName(path).constData()) != MPG123_OK
+        || mpg123_getformat(decoder.get(), &rate, &channels, &encoding) != MPG123_OK)
+        throw core::Error::cannotOpen(path, QString::fromUtf8(mpg123_strerror(decoder.get())));
+    mpg123_format_none(decoder.get());
+    mpg123_format(decoder.get(), rate, MPG123_MONO, MPG123_ENC_FLOAT_32);
+    std::vector<float> samples;
+    std::vector<float> block(4096);
+    size_t done = 0;
+    int status = MPG123_OK;
+    while (status == MPG123_OK || status == MPG123_NEW_FORMAT) {
+        status = mpg123_read(decoder.get(), reinterpret_cast<unsigned char*>(block.data()),
+                             block.size() * sizeof(float), &done);
+        samples.insert(samples.end(), block.begin(), block.begin() + qsizetype(done / sizeof(float)));
+    }
+    mpg123_close(decoder.get());
+    if (status != MPG123_DONE || rate < 8000)
+        throw core::Error::cannotOpen(path, QStringLiteral("It is not an mp3 recording."));
+    return samples;
 }
 
 } // namespace
@@ -76,26 +105,24 @@ int classifyTone(const ToneShape& shape, double middle)
 
 QList<double> trackPitch(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    std::unique_ptr<aubio_source_t, void (*)(aubio_source_t*)> source(
-        new_aubio_source(name.constData(), sampleRate, hop), del_aubio_source);
-    if (!source)
-        throw core::Error::cannotOpen(path, QStringLiteral("The pitch library cannot read it."));
+    long rate = 0;
+    const std::vector<float> samples = decodeMono(path, rate);
+    const uint_t hop = uint_t(rate / 100);             // 10 ms
+    const uint_t window = rate <= 24000 ? 1024 : 2048; // about 45 ms: two periods of the lowest voice
     std::unique_ptr<aubio_pitch_t, void (*)(aubio_pitch_t*)> pitch(
-        new_aubio_pitch("yinfast", window, hop, sampleRate), del_aubio_pitch);
+        new_aubio_pitch("yinfast", window, hop, uint_t(rate)), del_aubio_pitch);
     aubio_pitch_set_unit(pitch.get(), "Hz");
     aubio_pitch_set_silence(pitch.get(), -45);
-    std::unique_ptr<fvec_t, void (*)(fvec_t*)> samples(new_fvec(hop), del_fvec);
+    std::unique_ptr<fvec_t, void (*)(fvec_t*)> frame(new_fvec(hop), del_fvec);
     std::unique_ptr<fvec_t, void (*)(fvec_t*)> found(new_fvec(1), del_fvec);
 
     QList<double> hz;
-    uint_t read = hop;
-    while (read == hop) {
-        aubio_source_do(source.get(), samples.get(), &read);
-        aubio_pitch_do(pitch.get(), samples.get(), found.get());
+    for (size_t at = 0; at + hop <= samples.size(); at += hop) {
+        std::copy_n(samples.begin() + qsizetype(at), hop, frame->data);
+        aubio_pitch_do(pitch.get(), frame.get(), found.get());
         const double f = fvec_get_sample(found.get(), 0);
-        const bool voiced = aubio_pitch_get_confidence(pitch.get()) >= minimumConfidence && f >= lowestVoice
-                            && f <= highestVoice;
+        const bool voiced =
+            aubio_pitch_get_confidence(pitch.get()) >= minimumConfidence && f >= lowestVoice && f <= highestVoice;
         hz.append(voiced ? f : 0.0);
     }
 

@@ -28,9 +28,8 @@ ToneShape toneShape(const QList<double>& hz);
 /// nothing is voiced.
 int classifyTone(const ToneShape& shape, double middle);
 
-/// Returns F0 in Hz per 10 ms frame of the recording at `path` (any format the pitch library reads),
-/// 0 where unvoiced: YIN pitch, with its confidence and the loudness deciding voicing, octave
-/// jumps folded back and the contour smoothed. Throws core::Error when the file cannot be read.
+/// Returns F0 in Hz per 10 ms frame of the mp3 recording at `path`, 0 where unvoiced: YIN pitch, with its confidence
+/// and the loudness deciding voicing, octave jumps folded back. Throws core::Error when the file cannot be read.
 QList<double> trackPitch(const QString& path);
 
 /// The figures of the syllable recordings of one tone.
