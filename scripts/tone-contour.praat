@@ -11,7 +11,9 @@ form Tone contour
 endform
 
 sound = Read from file: in$
-pitch = To Pitch: 0.005, 60, 600
+# The voice counts down to its quiet end (low silence and voicing thresholds): a tail left out would
+# keep its own pitch.
+pitch = To Pitch (ac): 0.005, 60, 15, "no", 0.001, 0.2, 0.01, 0.35, 0.14, 600
 frames = Get number of frames
 first = 0
 last = 0
@@ -30,9 +32,14 @@ endif
 start = Get time from frame number: first
 end = Get time from frame number: last
 
+# Glottal pulses over every voiced frame, so that the quiet end is resynthesised too.
+selectObject: sound, pitch
+pulses = To PointProcess (peaks): "yes", "no"
 selectObject: sound
 duration = Get total duration
 manipulation = To Manipulation: 0.005, 60, 600
+selectObject: manipulation, pulses
+Replace pulses
 tier = Create PitchTier: "contour", 0, duration
 rest$ = targets$
 while rest$ <> ""
@@ -55,4 +62,8 @@ selectObject: manipulation, tier
 Replace pitch tier
 selectObject: manipulation
 resynthesis = Get resynthesis (overlap-add)
+# What follows the voice, too quiet to be tracked, would keep the old pitch: it fades out in 20 ms.
+Formula: "if x > end then self * max(0, 1 - (x - end) / 0.02) else self fi"
+# Pulses moved closer together can add up above full scale.
+Scale peak: 0.99
 Save as WAV file: out$
