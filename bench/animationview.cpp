@@ -10,15 +10,14 @@
 #include "platform/movieview.h"
 #include "platform/pluginanimationviews.h"
 #include "processtree.h"
+#include "screenwait.h"
 #include "support/blankimage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QImage>
 #include <QProcess>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,13 +26,6 @@ namespace {
 
 constexpr double measuredSeconds = 10.0;
 const QDir movies(QStringLiteral(PELORIN_BIN_DIR "/data/swf"));
-
-void runEvents(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Plays `name` and returns the milliseconds until the view shows something, or -1 after 60 s.
 double msToFirstFrame(platform::AnimationView& view, const QString& name)
@@ -50,22 +42,6 @@ double msToFirstFrame(platform::AnimationView& view, const QString& name)
             return timer.nsecsElapsed() / 1e6;
     }
     return -1;
-}
-
-// Waits until every view's picture has stood still for a second: the movies have ended.
-void waitUntilEnded(const QList<platform::AnimationView*>& views)
-{
-    QList<QImage> last(views.size());
-    for (int still = 0; still < 5;) {
-        runEvents(0.2);
-        bool changed = false;
-        for (qsizetype i = 0; i < views.size(); ++i) {
-            const QImage now = views[i]->grab().toImage();
-            changed |= now != last[i];
-            last[i] = now;
-        }
-        still = changed ? 0 : still + 1;
-    }
 }
 
 struct Load {
@@ -98,21 +74,22 @@ int runPlayer(const QString& player)
         later << msToFirstFrame(*view, files.value(i * 97 % files.size()));
     std::sort(later.begin(), later.end());
     msToFirstFrame(*view, QStringLiteral("zhong1_1.swf"));
-    waitUntilEnded({view});
+    waitUntilStill({view});
     const Load ended = measure();
     window.hide();
     const Load hidden = measure();
 
     QWidget page;
     page.resize(4 * 190, 2 * 190);
-    QList<platform::AnimationView*> eight;
+    QList<QWidget*> eight;
     for (int i = 0; i < 8; ++i) {
-        eight << views.create(&page);
-        eight.last()->setGeometry(i % 4 * 190, i / 4 * 190, 180, 180);
-        eight.last()->play(movies.filePath(files.value(i * 31 % files.size())));
+        platform::AnimationView* each = views.create(&page);
+        each->setGeometry(i % 4 * 190, i / 4 * 190, 180, 180);
+        each->play(movies.filePath(files.value(i * 31 % files.size())));
+        eight << each;
     }
     page.show();
-    waitUntilEnded(eight);
+    waitUntilStill(eight);
     const Load many = measure();
 
     const QString platform = QGuiApplication::platformName();

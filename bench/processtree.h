@@ -13,6 +13,17 @@
 
 namespace processtree {
 
+/// Returns the fields of /proc/<pid>/stat after the command name (which may hold spaces): state,
+/// parent pid, …; none when the process is gone.
+inline QList<QByteArray> statFields(int pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2).split(' ');
+}
+
 /// Returns `root` and its descendants now living.
 inline QList<int> members(int root)
 {
@@ -22,12 +33,7 @@ inline QList<int> members(int root)
         const int pid = name.toInt(&number);
         if (!number)
             continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // The fields after the command name, which may hold spaces: state, parent pid, …
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        const QList<QByteArray> fields = statFields(pid);
         if (fields.size() > 1)
             parents.append({pid, fields[1].toInt()});
     }
@@ -57,11 +63,7 @@ inline double memoryMb(const QList<int>& pids, const QByteArray& name)
 /// Returns the processor time `pid` has used so far, user and system, in seconds.
 inline double cpuSeconds(int pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const QList<QByteArray> fields = statFields(pid);
     // utime and stime are fields 14 and 15 of the line, 12 and 13 after the command name.
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }

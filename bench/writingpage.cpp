@@ -11,29 +11,21 @@
 #include "platform/movieview.h"
 #include "platform/pluginanimationviews.h"
 #include "processtree.h"
+#include "screenwait.h"
 #include "support/blankimage.h"
 #include "support/fakeservices.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
 constexpr double measuredSeconds = 10.0;
-
-void runEvents(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void click(QWidget& window, const char* control)
 {
@@ -60,18 +52,6 @@ void leaveWritingPage(QWidget& window)
 {
     click(window, "Image1");
     click(window, "lbl_ymxx");
-}
-
-// Waits until the picture has stood still for a second: the movie has ended.
-void waitUntilStill(QWidget& view)
-{
-    QImage last;
-    for (int still = 0; still < 5;) {
-        runEvents(0.2);
-        const QImage now = view.grab().toImage();
-        still = now == last ? still + 1 : 0;
-        last = now;
-    }
 }
 
 void report(const char* what)
@@ -113,11 +93,11 @@ int main(int argc, char** argv)
                 webView ? "web-view" : "built-in", qPrintable(QGuiApplication::platformName()));
     const double cold = enterWritingPage(window);
     auto* view = window.findChild<platform::AnimationView*>();
-    waitUntilStill(*view);
+    waitUntilStill({view});
     leaveWritingPage(window);
     const double warm = enterWritingPage(window);
     std::printf("  entering the page to first frame: first time %.0f ms, again %.0f ms\n", cold, warm);
-    waitUntilStill(*view);
+    waitUntilStill({view});
     report("animation ended on screen:");
     leaveWritingPage(window);
     report("after leaving the page:");

@@ -39,8 +39,6 @@ void MovieView::play(const QString& path)
     emit downloadBegin();
     m_playback.emplace(movie);
     m_painter.emplace(movie);
-    m_background = movie->background ? QColor(movie->background->red, movie->background->green, movie->background->blue)
-                                     : QColor(Qt::white);
     m_frames.setInterval(int(1000.0 / movie->framesPerSecond));
     update();
     runWhileMoving();
@@ -52,7 +50,6 @@ void MovieView::clear()
     m_frames.stop();
     m_playback.reset();
     m_painter.reset();
-    m_background = Qt::white;
     clearFallback();
     update();
 }
@@ -60,7 +57,8 @@ void MovieView::clear()
 void MovieView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_background);
+    const std::optional<swf::Color> background = m_playback ? m_playback->movie().background : std::nullopt;
+    painter.fillRect(rect(), background ? QColor(background->red, background->green, background->blue) : Qt::white);
     if (m_playback)
         m_painter->paint(painter, *m_playback, rect());
 }

@@ -44,7 +44,6 @@ private:
     QPointer<AnimationView> m_fallback;
     std::optional<TimelinePlayback> m_playback;
     std::optional<MoviePainter> m_painter;
-    QColor m_background = Qt::white;
     QTimer m_frames;
 };
 

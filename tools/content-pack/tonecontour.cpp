@@ -146,9 +146,14 @@ ToneSurvey surveyTones(const QString& folder)
     static const QRegularExpression syllable(QStringLiteral("^[a-z]+([1-4])\\.mp3$"));
     const QDir dir(folder);
     QStringList files;
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-        if (syllable.match(name).hasMatch())
+    QList<int> tones;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch match = syllable.match(name);
+        if (match.hasMatch()) {
             files.append(name);
+            tones.append(match.captured(1).toInt());
+        }
+    }
 
     // Decoding and tracking take a while: every core takes its share.
     QList<ToneShape> shapes(files.size());
@@ -172,7 +177,7 @@ ToneSurvey surveyTones(const QString& folder)
     QList<QList<double>> changes(5), dips(5), tops(5);
     QList<int> own(5), counts(5);
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const int tone = syllable.match(files[i]).captured(1).toInt();
+        const int tone = tones[i];
         const int heard = classifyTone(shapes[i], survey.middle);
         ++counts[tone];
         changes[tone].append(shapes[i].change());
