@@ -415,6 +415,39 @@ private slots:
                           context());
         QVERIFY(renamed.problems.join('\n').contains("the English title is \"Changing Money\""));
     }
+
+    void speakersTakeTheVoicesInTurn_data()
+    {
+        QTest::addColumn<QStringList>("speakers");
+        QTest::addColumn<QString>("voices");
+        // M for the main voice, S for the second; a line without a name has the main voice.
+        QTest::newRow("strangers, the first in the main voice") << QStringList{"司机", "路人", "司机", ""} << "MSMM";
+        QTest::newRow("the cast decides where the turn starts")
+            << QStringList{"麦克", "丽丽", "王老师", "麦克"} << "SMSS";
+        QTest::newRow("two of the cast who would share a voice") << QStringList{"麦克", "大卫", "安娜"} << "MSM";
+    }
+    void speakersTakeTheVoicesInTurn()
+    {
+        QFETCH(QStringList, speakers);
+        QString source = "[title]\nHuàn qián\n换钱\nChanging Money\n\n[text]\n";
+        for (const QString& speaker : std::as_const(speakers))
+            source += speaker.isEmpty() ? QString("Nǐ hǎo!\n你好！\nHello!\n\n")
+                                        : QString("Tā: Nǐ hǎo!\n%1：你好！\nThey: Hello!\n\n").arg(speaker);
+        for (qsizetype i = speakers.size(); i < 6; ++i)
+            source += "Nǐ hǎo!\n你好！\nHello!\n\n";
+        source += "[new words]\n你好:nǐ hǎo:hello\n换:huàn:to change\n钱:qián:money\n你:nǐ:you\n";
+        pack::AuthoredOutput output;
+        pack::addDialogue(output, "Shopping", "Changing Money",
+                          pack::parseAuthoredText(source, pack::SourceKind::Dialogue), context());
+        // The names' pinyin is checked against readings this fixture does not have; only the voices count here.
+        QString voices;
+        for (qsizetype k = 0; k < speakers.size(); ++k)
+            voices += output.recordings[k].voice == pack::AuthoredOutput::Voice::Main ? 'M' : 'S';
+        QTEST(voices, "voices");
+        QCOMPARE(output.recordings.last().voice, pack::AuthoredOutput::Voice::Main); // a new word
+        const QString firstVoice = voices[0] == 'M' ? "pinyin" : "pinyin-male";
+        QVERIFY(output.recordingList().contains("/1.mp3\t" + firstVoice + "\tni3 hao3!\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPackAuthored)

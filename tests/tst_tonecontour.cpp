@@ -127,6 +127,29 @@ private slots:
         QVERIFY2(std::abs(shape.start - semitones(0)) < 1.5, qPrintable(QString::number(shape.start)));
     }
 
+    // The pack fails below 97 % heard as their own tone, and then names every recording heard otherwise.
+    void failsBelowTheRequiredShare_data()
+    {
+        QTest::addColumn<int>("heardAsOwn");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("97 of 100") << 97 << false;
+        QTest::newRow("96 of 100") << 96 << true;
+    }
+    void failsBelowTheRequiredShare()
+    {
+        QFETCH(int, heardAsOwn);
+        pack::ToneSurvey survey;
+        survey.rows = {{1, 50, 0, 0, 14, 50}, {3, 50, 2, 4, 8, heardAsOwn - 50}};
+        for (int i = heardAsOwn; i < 100; ++i)
+            survey.mismatches << QStringLiteral("ma%1.mp3: tone 3, heard as rising").arg(i);
+        const QStringList problems = pack::toneProblems(survey);
+        QTEST(!problems.isEmpty(), "fails");
+        if (!problems.isEmpty()) {
+            QVERIFY2(problems.first().startsWith(QStringLiteral("96 of 100")), qPrintable(problems.first()));
+            QCOMPARE(problems.mid(1), survey.mismatches);
+        }
+    }
+
     void unreadableFileIsAnError()
     {
         QTemporaryDir dir;

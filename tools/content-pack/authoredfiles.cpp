@@ -45,18 +45,46 @@ QString lineOf(const QString& where, int lineNumber)
     return QStringLiteral("%1, line %2").arg(where).arg(lineNumber);
 }
 
-// The text lines of the title and the blocks, their recordings, and the pinyin lines that agree with
-// their Chinese.
-QStringList textLines(const AuthoredText& text, const AuthoredContext& context, const QString& where,
-                      QStringList& problems, QStringList& spoken, QList<AlignedPinyin>& aligned)
+// Returns the voice of each named speaker of `blocks`: the two voices in turn in the order the speakers
+// first speak, starting with the one that gives the most of the regular cast their own voice.
+QHash<QString, AuthoredOutput::Voice> speakerVoices(const QList<SentenceBlock>& blocks)
 {
+    using Voice = AuthoredOutput::Voice;
+    static const QHash<QString, Voice> cast{{QStringLiteral("安娜"), Voice::Main},
+                                            {QStringLiteral("丽丽"), Voice::Main},
+                                            {QStringLiteral("麦克"), Voice::Second},
+                                            {QStringLiteral("大卫"), Voice::Second},
+                                            {QStringLiteral("张伟"), Voice::Second}};
+    QStringList speakers;
+    for (const SentenceBlock& block : blocks)
+        if (const QString name = splitSpeaker(block.chinese).first; !name.isEmpty() && !speakers.contains(name))
+            speakers << name;
+    const auto turn = [](qsizetype i, bool mainFirst) {
+        return (i % 2 == 0) == mainFirst ? Voice::Main : Voice::Second;
+    };
+    int fitsMainFirst = 0;
+    for (qsizetype i = 0; i < speakers.size(); ++i)
+        if (const auto known = cast.constFind(speakers[i]); known != cast.constEnd())
+            fitsMainFirst += *known == turn(i, true) ? 1 : -1;
+    QHash<QString, Voice> voices;
+    for (qsizetype i = 0; i < speakers.size(); ++i)
+        voices.insert(speakers[i], turn(i, fitsMainFirst >= 0));
+    return voices;
+}
+
+// The text lines of the title and the blocks, their recordings (without paths), and the pinyin lines
+// that agree with their Chinese.
+QStringList textLines(const AuthoredText& text, const AuthoredContext& context, const QString& where,
+                      QStringList& problems, QList<AuthoredOutput::Recording>& spoken, QList<AlignedPinyin>& aligned)
+{
+    const QHash<QString, AuthoredOutput::Voice> voices = speakerVoices(text.blocks);
     QStringList lines{text.title.pinyin, text.title.chinese, text.title.english};
     const auto check = [&](const SentenceBlock& block, const QString& at) {
         if (const auto line = checkPinyin(block.pinyin, block.chinese, context, at, problems))
             aligned << *line;
     };
     check(text.title, lineOf(where, text.title.lineNumber) + QStringLiteral(", title"));
-    spoken << spokenPinyin(text.title.pinyin, text.title.chinese, context.spellings);
+    spoken << AuthoredOutput::Recording{{}, spokenPinyin(text.title.pinyin, text.title.chinese, context.spellings)};
     for (const SentenceBlock& block : text.blocks) {
         const QString at = lineOf(where, block.lineNumber);
         const auto [pinyinName, pinyin] = splitSpeaker(block.pinyin);
@@ -66,7 +94,9 @@ QStringList textLines(const AuthoredText& text, const AuthoredContext& context, 
             problems << at + QStringLiteral(": the speaker is not named on all three lines");
         // The names are checked with the line; the recordings leave them out.
         check(block, at);
-        spoken << spokenPinyin(pinyin, chinese, context.spellings);
+        spoken << AuthoredOutput::Recording{{},
+                                            spokenPinyin(pinyin, chinese, context.spellings),
+                                            voices.value(chineseName, AuthoredOutput::Voice::Main)};
         lines << block.pinyin << block.chinese << block.english;
     }
     return lines;
@@ -109,7 +139,9 @@ QString AuthoredOutput::recordingList() const
 {
     QString list = QStringLiteral("# The recordings of the authored lessons and dialogues.\n");
     for (const Recording& recording : recordings)
-        list += recording.path + QStringLiteral("\tpinyin\t") + recording.spoken + u'\n';
+        list += recording.path
+                + (recording.voice == Voice::Main ? QStringLiteral("\tpinyin\t") : QStringLiteral("\tpinyin-male\t"))
+                + recording.spoken + u'\n';
     return list;
 }
 
@@ -130,11 +162,13 @@ void addLesson(AuthoredOutput& output, int number, const AuthoredText& lesson, c
     checkCount(lesson.words.size(), 8, 20, QStringLiteral("new words"), where, output.problems);
     checkCount(lesson.writing.size(), 4, 8, QStringLiteral("writing characters"), where, output.problems);
 
-    QStringList spoken;
+    QList<AuthoredOutput::Recording> spoken;
     QList<AlignedPinyin> aligned;
     const QStringList text = textLines(lesson, context, where, output.problems, spoken, aligned);
-    for (qsizetype k = 0; k < spoken.size(); ++k)
-        output.recordings << AuthoredOutput::Recording{QStringLiteral("%1-%2.mp3").arg(stem).arg(k), spoken[k]};
+    for (qsizetype k = 0; k < spoken.size(); ++k) {
+        spoken[k].path = QStringLiteral("%1-%2.mp3").arg(stem).arg(k);
+        output.recordings << spoken[k];
+    }
     const QStringList words = wordSpeech(lesson, context, aligned, where, output.problems);
     QStringList wordLines;
     for (qsizetype i = 0; i < lesson.words.size(); ++i) {
@@ -172,12 +206,14 @@ void addDialogue(AuthoredOutput& output, const QString& category, const QString&
     if (dialogue.title.english != name)
         output.problems << QStringLiteral("%1: the English title is \"%2\"").arg(where, dialogue.title.english);
 
-    QStringList spoken;
+    QList<AuthoredOutput::Recording> spoken;
     QList<AlignedPinyin> aligned;
     const QStringList text = textLines(dialogue, context, where, output.problems, spoken, aligned);
     // The title of a dialogue is not played: its recording is left out.
-    for (qsizetype k = 1; k < spoken.size(); ++k)
-        output.recordings << AuthoredOutput::Recording{QStringLiteral("%1%2.mp3").arg(folder).arg(k), spoken[k]};
+    for (qsizetype k = 1; k < spoken.size(); ++k) {
+        spoken[k].path = QStringLiteral("%1%2.mp3").arg(folder).arg(k);
+        output.recordings << spoken[k];
+    }
     const QStringList words = wordSpeech(dialogue, context, aligned, where, output.problems);
     QStringList wordLines;
     for (qsizetype m = 0; m < dialogue.words.size(); ++m) {

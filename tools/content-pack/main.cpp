@@ -392,9 +392,17 @@ int check(const QString& root)
     const pack::ToneSurvey tones = pack::surveyTones(root + QStringLiteral("/data/mp3"));
     for (const QString& line : pack::toneTableLines(tones))
         out() << line << "\n";
+    QTextStream err(stderr);
+    if (const QStringList toneProblems = pack::toneProblems(tones); !toneProblems.isEmpty()) {
+        err << "The syllable recordings of " << root << "/data/mp3 do not carry their tones:\n";
+        for (const QString& problem : toneProblems)
+            err << "  " << problem << "\n";
+        return 1;
+    }
+    if (!tones.mismatches.isEmpty())
+        out() << "heard as another tone: " << tones.mismatches.join(QStringLiteral("; ")) << "\n";
     if (result.problems.isEmpty())
         return 0;
-    QTextStream err(stderr);
     err << "The content pack in " << root << "/data has " << result.problems.size() << " problems:\n";
     for (const QString& problem : result.problems.mid(0, 60))
         err << "  " << problem << "\n";

@@ -214,4 +214,22 @@ QStringList toneTableLines(const ToneSurvey& survey)
     return lines;
 }
 
+QStringList toneProblems(const ToneSurvey& survey)
+{
+    int recordings = 0;
+    int heardAsOwn = 0;
+    for (const ToneRow& row : survey.rows) {
+        recordings += row.recordings;
+        heardAsOwn += row.heardAsOwn;
+    }
+    if (recordings == 0 || heardAsOwn >= requiredToneShare * recordings)
+        return {};
+    return QStringList{QStringLiteral("%1 of %2 syllable recordings (%3 %) are heard as their own tone; %4 % must be:")
+                           .arg(heardAsOwn)
+                           .arg(recordings)
+                           .arg(100.0 * heardAsOwn / recordings, 0, 'f', 1)
+                           .arg(100 * requiredToneShare, 0, 'f', 0)}
+           + survey.mismatches;
+}
+
 } // namespace pack

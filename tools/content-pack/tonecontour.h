@@ -53,5 +53,10 @@ struct ToneSurvey {
 ToneSurvey surveyTones(const QString& folder);
 /// Returns the survey as lines of a table.
 QStringList toneTableLines(const ToneSurvey& survey);
+/// The share of syllable recordings that must be heard as their own tone.
+constexpr double requiredToneShare = 0.97;
+/// Returns what fails the pack when fewer than `requiredToneShare` of the surveyed recordings are heard
+/// as their own tone: the shortfall, then every mismatch. Returns nothing when enough are.
+QStringList toneProblems(const ToneSurvey& survey);
 
 } // namespace pack
