@@ -13,6 +13,8 @@ packages=(
   espeak-ng lame sox
   # Tones of the recordings: resynthesis onto tone contours, and the pack check's pitch tracking.
   praat libaubio-dev
+  # The tone tool reads takes with libsndfile.
+  libsndfile1-dev
   fonts-noto-cjk fonts-liberation2
   pulseaudio pulseaudio-utils
   qt6-webengine-dev python3-yaswfp

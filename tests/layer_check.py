@@ -12,7 +12,7 @@ LAYERS = [
     ["core"],
     ["content", "platform"],
     ["language"],
-    ["speech"],
+    ["speech", "tones"],
     ["widgets"],
     ["shell"],
     ["pinyin", "characters", "lessons"],

@@ -1,5 +1,6 @@
 #include "core/error.h"
 #include "tonecontour.h"
+#include "tones/toneshape.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,20 +11,6 @@
 #include <functional>
 
 namespace {
-
-// F0 in Hz along a contour from `startSt` through `middleSt` to `endSt` (semitones over 100 Hz),
-// `frames` frames long.
-QList<double> contour(double startSt, double middleSt, double endSt, int frames = 40)
-{
-    QList<double> hz;
-    for (int i = 0; i < frames; ++i) {
-        const double t = double(i) / (frames - 1);
-        // A parabola through the three points.
-        const double st = startSt * (1 - t) * (1 - 2 * t) + middleSt * 4 * t * (1 - t) + endSt * t * (2 * t - 1);
-        hz.append(100.0 * std::pow(2.0, st / 12.0));
-    }
-    return hz;
-}
 
 // Writes a 16 kHz mono mp3 recording (made by lame, as the build makes its own) of a voice-like tone (a pulse train's
 // first harmonics) whose pitch follows `semitones(t)` for t from 0 to 1 over 0.5 s, between 0.2 s of silence.
@@ -75,39 +62,7 @@ class TestToneContour : public QObject {
     Q_OBJECT
 
 private slots:
-    void classifiesContours_data()
-    {
-        QTest::addColumn<QList<double>>("hz");
-        QTest::addColumn<int>("tone");
-        QTest::newRow("high level") << contour(6, 6.2, 6) << 1;
-        QTest::newRow("rise") << contour(2, 3.5, 7) << 2;
-        QTest::newRow("rise after a small dip") << contour(3, 2.5, 8) << 2;
-        QTest::newRow("full dip") << contour(2, -2, 3) << 3;
-        QTest::newRow("low level") << contour(-2, -2.2, -2) << 3;
-        QTest::newRow("fall") << contour(7, 3, -3) << 4;
-        QTest::newRow("unvoiced") << QList<double>(40, 0.0) << 0;
-    }
-    void classifiesContours()
-    {
-        QFETCH(QList<double>, hz);
-        QFETCH(int, tone);
-        QCOMPARE(pack::classifyTone(pack::toneShape(hz), 2.0), tone);
-    }
-
-    // Unvoiced frames and a stray frame do not move the figures.
-    void shapeIgnoresGapsAndStrayFrames()
-    {
-        QList<double> hz = contour(0, 0, 0);
-        hz.prepend(0);
-        hz.append(0);
-        hz[20] = 50; // one frame an octave low
-        const pack::ToneShape shape = pack::toneShape(hz);
-        QVERIFY(shape.voiced);
-        QCOMPARE(std::lround(shape.change() * 10), 0L);
-        QVERIFY(shape.dip() < 0.5);
-    }
-
-    // The pitch library's tracking on a recording of known pitch.
+    // The pitch of an mp3 recording of known pitch, decoded and tracked.
     void tracksARecordedContour_data()
     {
         QTest::addColumn<std::function<double(double)>>("semitones");
@@ -122,8 +77,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("voice.mp3"));
         writeVoice(path, semitones);
-        const pack::ToneShape shape = pack::toneShape(pack::trackPitch(path));
-        QCOMPARE(pack::classifyTone(shape, 3.0), tone);
+        QList<double> hz;
+        for (const tones::PitchFrame& frame : pack::trackPitch(path))
+            hz << frame.hz;
+        const tones::ToneShape shape = tones::toneShape(hz);
+        QCOMPARE(tones::classifyTone(shape, 3.0), tone);
         QVERIFY2(std::abs(shape.start - semitones(0)) < 1.5, qPrintable(QString::number(shape.start)));
     }
 

@@ -1,36 +1,16 @@
 #pragma once
 
+#include "tones/pitchtrack.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace pack {
 
-/// The pitch contour of one syllable, in semitones over 100 Hz, over its voiced frames.
-struct ToneShape {
-    bool voiced = false;
-    double start = 0;  ///< median of the first quarter
-    double end = 0;    ///< median of the last quarter
-    double lowest = 0; ///< lowest point of the smoothed contour
-    double height = 0; ///< median of the whole
-
-    double change() const { return end - start; }
-    /// How far the contour goes below where it starts.
-    double dip() const { return start - lowest; }
-};
-
-/// Returns the shape of the contour `hz` (F0 per frame, 0 where unvoiced).
-ToneShape toneShape(const QList<double>& hz);
-
-/// Returns the tone (1–4) that `shape` sounds like, judged against `middle`, the speaker's median
-/// height in semitones: a dip that comes back up is the third tone, a clear rise the second, a clear
-/// fall the fourth, and a level contour the first when high and the third when low. Returns 0 when
-/// nothing is voiced.
-int classifyTone(const ToneShape& shape, double middle);
-
-/// Returns F0 in Hz per 10 ms frame of the mp3 recording at `path`, 0 where unvoiced: YIN pitch, with its confidence
-/// and the loudness deciding voicing, octave jumps folded back. Throws core::Error when the file cannot be read.
-QList<double> trackPitch(const QString& path);
+/// Returns the pitch track of the mp3 recording at `path` (tones::trackPitch). Throws core::Error when
+/// the file cannot be read.
+QList<tones::PitchFrame> trackPitch(const QString& path);
 
 /// The figures of the syllable recordings of one tone.
 struct ToneRow {
@@ -46,10 +26,11 @@ struct ToneRow {
 struct ToneSurvey {
     QList<ToneRow> rows;    ///< tones 1 to 4
     QStringList mismatches; ///< "<file>: tone <n>, heard as <m> (…)"
-    double middle = 0;      ///< the speaker's median height, semitones over 100 Hz
+    double middle = 0;      ///< the middle of the speaker's range, semitones over 100 Hz
 };
 
-/// Tracks the pitch of every syllable recording <pinyin><tone 1-4>.mp3 in `folder` and classifies it.
+/// Tracks the pitch of every syllable recording <pinyin><tone 1-4>.mp3 in `folder` and classifies it
+/// as the program's tone practice does (tones::judgeTake with the take's own range, one syllable).
 ToneSurvey surveyTones(const QString& folder);
 /// Returns the survey as lines of a table.
 QStringList toneTableLines(const ToneSurvey& survey);

@@ -1,0 +1,53 @@
+#include "toneshape.h"
+
+#include "pitchtrack.h"
+
+#include <algorithm>
+
+namespace tones {
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+ToneShape toneShape(const QList<double>& hz)
+{
+    QList<double> st;
+    for (double f : hz)
+        if (f > 0)
+            st.append(semitones(f));
+    ToneShape shape;
+    if (st.size() < 4)
+        return shape;
+    const qsizetype quarter = std::max<qsizetype>(1, st.size() / 4);
+    shape.voiced = true;
+    shape.start = median(st.first(quarter));
+    shape.end = median(st.last(quarter));
+    shape.height = median(st);
+    // The lowest point of a 5-frame running median: one stray frame is no dip.
+    shape.lowest = std::min(shape.start, shape.end);
+    for (qsizetype i = 2; i + 2 < st.size(); ++i)
+        shape.lowest = std::min(shape.lowest, median(st.mid(i - 2, 5)));
+    return shape;
+}
+
+int classifyTone(const ToneShape& shape, double middle, SyllablePlace place)
+{
+    if (!shape.voiced)
+        return 0;
+    if (shape.dip() >= 2.0 && shape.end - shape.lowest >= 1.5)
+        return 3;
+    if (shape.change() >= 2.5)
+        return 2;
+    if (place == SyllablePlace::BeforeAnother && shape.height < middle - 1.0)
+        return 3;
+    if (shape.change() <= -3.0)
+        return 4;
+    return shape.height >= middle ? 1 : 3;
+}
+
+} // namespace tones
