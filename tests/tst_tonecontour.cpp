@@ -81,7 +81,7 @@ private slots:
         for (const tones::PitchFrame& frame : pack::trackPitch(path))
             hz << frame.hz;
         const tones::ToneShape shape = tones::toneShape(hz);
-        QCOMPARE(tones::classifyTone(shape, 3.0), tone);
+        QCOMPARE(tones::classifyTone(shape, {-3.0, 9.0}), tone);
         QVERIFY2(std::abs(shape.start - semitones(0)) < 1.5, qPrintable(QString::number(shape.start)));
     }
 

@@ -83,17 +83,17 @@ private slots:
     {
         QFETCH(QList<double>, hz);
         QFETCH(int, tone);
-        QCOMPARE(tones::classifyTone(tones::toneShape(hz), 2.0), tone);
+        QCOMPARE(tones::classifyTone(tones::toneShape(hz), {-4.0, 8.0}), tone);
     }
 
     // Before another syllable a third tone is low and does not rise; a fourth tone falls from high.
     void halfThirdToneBeforeAnother()
     {
         const tones::ToneShape halfThird = tones::toneShape(contour(1, -2, -3));
-        QCOMPARE(tones::classifyTone(halfThird, 2.0, tones::SyllablePlace::BeforeAnother), 3);
-        QCOMPARE(tones::classifyTone(halfThird, 2.0, tones::SyllablePlace::Last), 4);
+        QCOMPARE(tones::classifyTone(halfThird, {-4.0, 8.0}, tones::SyllablePlace::BeforeAnother), 3);
+        QCOMPARE(tones::classifyTone(halfThird, {-4.0, 8.0}, tones::SyllablePlace::Last), 4);
         const tones::ToneShape fourth = tones::toneShape(contour(8, 5, 2));
-        QCOMPARE(tones::classifyTone(fourth, 2.0, tones::SyllablePlace::BeforeAnother), 4);
+        QCOMPARE(tones::classifyTone(fourth, {-4.0, 8.0}, tones::SyllablePlace::BeforeAnother), 4);
     }
 
     // Unvoiced frames and a stray frame do not move the figures.
@@ -191,8 +191,8 @@ private slots:
         QTest::addColumn<QString>("verdicts");
         QTest::newRow("four tones right") << QList<Syllable>{level, rising, dipping, falling} << QList<int>{1, 2, 3, 4}
                                           << QList<int>{1, 2, 3, 4} << "RRRR";
-        QTest::newRow("a fall for a rise") << QList<Syllable>{level, falling} << QList<int>{1, 2} << QList<int>{1, 4}
-                                           << "RW";
+        QTest::newRow("a fall for a rise")
+            << QList<Syllable>{level, falling} << QList<int>{1, 2} << QList<int>{1, 4} << "RW";
         Syllable light = falling;
         light.seconds = 0.1;
         QTest::newRow("a light syllable where neutral is expected")

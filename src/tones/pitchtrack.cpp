@@ -69,6 +69,21 @@ QList<PitchFrame> trackPitch(std::span<const float> samples, int rate)
         else if (f.hz > 0 && f.hz < typical * 0.55)
             f.hz *= 2;
     }
+    // Then to the frames around it: an octave error of a few frames stands out of its neighbourhood.
+    const QList<PitchFrame> folded = frames;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        if (frames[i].hz <= 0)
+            continue;
+        QList<double> around;
+        for (qsizetype j = std::max<qsizetype>(0, i - 10); j < std::min(folded.size(), i + 11); ++j)
+            if (folded[j].hz > 0)
+                around.append(folded[j].hz);
+        const double local = median(around);
+        if (frames[i].hz > local * 1.6)
+            frames[i].hz /= 2;
+        else if (frames[i].hz < local * 0.62)
+            frames[i].hz *= 2;
+    }
     // A voiced frame far from both voiced neighbours is a stray: it takes their mean.
     for (qsizetype i = 1; i + 1 < frames.size(); ++i) {
         const double before = frames[i - 1].hz;

@@ -17,7 +17,8 @@ struct PitchFrame {
 
 /// Returns the pitch track of `samples` (one channel, `rate` samples a second, full scale ±1), a frame
 /// every 10 ms: aubio's YIN pitch where its confidence and the level say the frame is voiced, octave
-/// jumps folded back to the take's own register and single stray frames smoothed out.
+/// jumps folded back to the take's own register and then to the 200 ms around them, and single stray
+/// frames smoothed out.
 QList<PitchFrame> trackPitch(std::span<const float> samples, int rate);
 
 /// Returns `hz` in semitones over 100 Hz.

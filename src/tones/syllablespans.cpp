@@ -6,8 +6,8 @@ namespace tones {
 
 namespace {
 
-constexpr qsizetype bridgedGap = 3;   // frames: 30 ms of unvoiced sound inside a syllable
-constexpr qsizetype shortestRun = 4;  // frames: a voiced stretch shorter than 40 ms is no syllable
+constexpr qsizetype bridgedGap = 3;    // frames: 30 ms of unvoiced sound inside a syllable
+constexpr qsizetype shortestRun = 4;   // frames: a voiced stretch shorter than 40 ms is no syllable
 constexpr qsizetype shortestSplit = 8; // frames: a stretch shorter than this is not split
 
 QList<FrameSpan> voicedRuns(const QList<PitchFrame>& track)
@@ -53,9 +53,8 @@ QList<FrameSpan> findSyllables(const QList<PitchFrame>& track, int count)
         runs.removeAt(closest + 1);
     }
     while (!runs.isEmpty() && runs.size() < count) {
-        const auto longest = std::max_element(runs.begin(), runs.end(), [](const FrameSpan& a, const FrameSpan& b) {
-            return a.length() < b.length();
-        });
+        const auto longest = std::max_element(
+            runs.begin(), runs.end(), [](const FrameSpan& a, const FrameSpan& b) { return a.length() < b.length(); });
         if (longest->length() < shortestSplit)
             break;
         const auto [left, right] = splitAtQuietest(track, *longest);

@@ -49,9 +49,6 @@ QList<HeardSyllable> judgeTake(const QList<PitchFrame>& track, const QList<int>&
         if (!voiced.isEmpty())
             range = {voiced[voiced.size() / 20], voiced[voiced.size() - 1 - voiced.size() / 20]};
     }
-    // A take that keeps to a few semitones says nothing of the speaker's range: its level syllables
-    // are heard as the high level tone, as a learner most often means them.
-    const double middle = range.top - range.base >= 4 ? (range.base + range.top) / 2 : range.base - 1;
     QList<qsizetype> lengths;
     for (const FrameSpan& span : spans)
         lengths << span.length();
@@ -68,10 +65,11 @@ QList<HeardSyllable> judgeTake(const QList<PitchFrame>& track, const QList<int>&
             for (qsizetype f = spans[i].first; f <= spans[i].last; ++f)
                 hz << track[f].hz;
             const bool beforeAnother = i + 1 < count;
-            syllable.heard = classifyTone(toneShape(hz), middle,
-                                          beforeAnother ? SyllablePlace::BeforeAnother : SyllablePlace::Last);
-            // A syllable much shorter than the others of its take is light: the neutral tone.
-            if (spans.size() > 1 && spans[i].length() * 2 < typicalLength)
+            syllable.heard =
+                classifyTone(toneShape(hz), range, beforeAnother ? SyllablePlace::BeforeAnother : SyllablePlace::Last);
+            // A syllable after another and much shorter than the others of its take is light: the
+            // neutral tone.
+            if (i > 0 && spans[i].length() * 3 < typicalLength)
                 syllable.heard = neutralTone;
             hz.removeIf([](double f) { return f <= 0; });
             for (int k = 0; k < 5 && !hz.isEmpty(); ++k)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pitchtrack.h"
+#include "toneshape.h"
 
 #include <QList>
 #include <QString>
@@ -12,14 +13,6 @@ namespace tones {
 
 /// Tones as the judgement writes them: 1–4, and 5 for the neutral tone.
 constexpr int neutralTone = 5;
-
-/// A speaker's range in semitones over 100 Hz, from the calibration; unknown when empty.
-struct SpeakerRange {
-    double base = 0;
-    double top = 0;
-
-    bool known() const { return top > base; }
-};
 
 /// What one syllable of a take was heard as.
 struct HeardSyllable {
@@ -41,8 +34,8 @@ QList<int> spokenTones(const QString& pinyin);
 /// Judges the take whose pitch track is `track`. With `expected` tones the take is cut into that many
 /// syllables and each is judged right or wrong (an expected neutral tone is right whatever is heard);
 /// without, its syllables are found from the voicing alone. The contours are placed over the base of
-/// `range`, or of the take itself when the range is unknown (its lowest twentieth; a level syllable
-/// is then heard as the first tone unless the take also goes 4 semitones or more above it).
+/// `range` (from the calibration), or of the take itself when the range is unknown (its lowest and
+/// highest twentieth).
 QList<HeardSyllable> judgeTake(const QList<PitchFrame>& track, const QList<int>& expected, SpeakerRange range = {});
 
 /// Returns the learner-facing name of a tone's shape: "level", "rising", "dipping", "falling",

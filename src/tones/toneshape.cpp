@@ -35,11 +35,16 @@ ToneShape toneShape(const QList<double>& hz)
     return shape;
 }
 
-int classifyTone(const ToneShape& shape, double middle, SyllablePlace place)
+int classifyTone(const ToneShape& shape, const SpeakerRange& range, SyllablePlace place)
 {
     if (!shape.voiced)
         return 0;
+    const double middle = range.middle();
     if (shape.dip() >= 2.0 && shape.end - shape.lowest >= 1.5)
+        return 3;
+    // The second tone rises from the middle of the range, the third from its floor.
+    if (range.top - range.base >= 6 && shape.lowest - range.base < 1.0 && shape.dip() >= 1.0
+        && shape.end - shape.lowest >= 3.0)
         return 3;
     if (shape.change() >= 2.5)
         return 2;

@@ -105,7 +105,7 @@ ToneSurvey surveyTones(const QString& folder)
             : tones::SpeakerRange{heights[heights.size() / 20], heights[heights.size() - 1 - heights.size() / 20]};
 
     ToneSurvey survey;
-    survey.middle = (range.base + range.top) / 2;
+    survey.middle = range.middle();
     QList<QList<double>> changes(5), dips(5), tops(5);
     QList<int> own(5), counts(5);
     for (qsizetype i = 0; i < files.size(); ++i) {

@@ -9,19 +9,15 @@
 // five even points; VERDICT right, wrong or "-". The expected tones are those spoken: third-tone
 // sandhi and the changes of yi1 and bu4 are applied to the pinyin given.
 
+#include "takefile.h"
+
+#include "core/error.h"
 #include "tones/pitchtrack.h"
 #include "tones/tonejudgement.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 #include <QTextStream>
-
-#include <sndfile.h>
-
-#include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -29,28 +25,6 @@ int usage()
 {
     QTextStream(stderr) << "usage: pelorin-tones FILE [--expect \"ma1 ma2\"]\n";
     return 2;
-}
-
-// Reads the sound file at `path` as one channel; returns false with `error` set when it cannot.
-bool readTake(const QString& path, std::vector<float>& samples, int& rate, QString& error)
-{
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info),
-                                                      sf_close);
-    if (!file) {
-        error = QString::fromUtf8(sf_strerror(nullptr));
-        return false;
-    }
-    std::vector<float> frames(size_t(info.frames) * size_t(info.channels));
-    const sf_count_t read = sf_readf_float(file.get(), frames.data(), info.frames);
-    samples.assign(size_t(read), 0.0f);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        for (int channel = 0; channel < info.channels; ++channel)
-            samples[i] += frames[i * size_t(info.channels) + size_t(channel)];
-        samples[i] /= float(info.channels);
-    }
-    rate = info.samplerate;
-    return true;
 }
 
 QString verdictText(tones::HeardSyllable::Verdict verdict)
@@ -87,19 +61,19 @@ int main(int argc, char* argv[])
     if (arguments.size() != 1 || arguments.first().startsWith(u'-'))
         return usage();
 
-    std::vector<float> samples;
-    int rate = 0;
-    QString error;
-    if (!readTake(arguments.first(), samples, rate, error)) {
-        QTextStream(stderr) << "pelorin-tones: cannot read \"" << arguments.first() << "\": " << error << "\n";
+    tones::TakeFile take;
+    try {
+        take = tones::readTakeFile(arguments.first());
+    } catch (const core::Error& error) {
+        QTextStream(stderr) << "pelorin-tones: " << error.text() << "\n";
         return 1;
     }
     QTextStream out(stdout);
-    const QList<tones::HeardSyllable> heard = tones::judgeTake(tones::trackPitch(samples, rate), expected);
+    const QList<tones::HeardSyllable> heard = tones::judgeTake(tones::trackPitch(take.samples, take.rate), expected);
     for (qsizetype i = 0; i < heard.size(); ++i) {
         const tones::HeardSyllable& syllable = heard[i];
-        out << i + 1 << ' ' << (syllable.expected == 0 ? QStringLiteral("-") : QString::number(syllable.expected)) << ' '
-            << syllable.heard;
+        out << i + 1 << ' ' << (syllable.expected == 0 ? QStringLiteral("-") : QString::number(syllable.expected))
+            << ' ' << syllable.heard;
         for (double point : syllable.contour)
             out << ' ' << QString::number(point, 'f', 1);
         out << ' ' << verdictText(syllable.verdict) << '\n';
