@@ -76,13 +76,14 @@ void accuracy(const QString& folder)
             const QStringList fields = QString::fromUtf8(manifest.readLine()).trimmed().split(u'\t');
             const tones::TakeFile take =
                 tones::readTakeFile(folder + u'/' + QLatin1String(set) + u'/' + fields.value(0));
-            for (const tones::HeardSyllable& heard : tones::judgeTake(tones::trackPitch(take.samples, take.rate),
-                                                                      tones::spokenTones(fields.value(1)))) {
+            for (const tones::HeardSyllable& heard :
+                 tones::judgeTake(tones::trackPitch(take.samples, take.rate), tones::spokenTones(fields.value(1)))) {
                 ++syllables;
                 right += heard.verdict == tones::HeardSyllable::Verdict::Right;
             }
         }
-        std::printf("%-11s %4d syllables, %5.1f %% judged right\n", set, syllables, 100.0 * right / std::max(1, syllables));
+        std::printf("%-11s %4d syllables, %5.1f %% judged right\n", set, syllables,
+                    100.0 * right / std::max(1, syllables));
     }
 }
 

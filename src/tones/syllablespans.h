@@ -16,9 +16,9 @@ struct FrameSpan {
 };
 
 /// Returns the syllables of `track`: its voiced stretches, with gaps of up to 30 ms bridged and
-/// stretches shorter than 40 ms left out. With `count` > 0 they are made that many, as far as the
-/// track allows: the closest neighbours are joined, and the longest stretch is split where it is
-/// quietest in its middle part.
+/// stretches shorter than 40 ms left out. With `count` > 0 the take is cut into that many, as far as
+/// the track allows: at the longest unvoiced gaps first, then at the deepest dips in loudness inside
+/// the voiced stretches, no two cuts closer than 60 ms.
 QList<FrameSpan> findSyllables(const QList<PitchFrame>& track, int count = 0);
 
 } // namespace tones

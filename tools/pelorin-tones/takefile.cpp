@@ -14,7 +14,7 @@ TakeFile readTakeFile(const QString& path)
 {
     SF_INFO info{};
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info),
-                                                      sf_close);
+                                                     sf_close);
     if (!file)
         throw core::Error::cannotOpen(path, QString::fromUtf8(sf_strerror(nullptr)));
     std::vector<float> frames(size_t(info.frames) * size_t(info.channels));
