@@ -45,9 +45,7 @@ QList<HeardSyllable> judgeTake(const QList<PitchFrame>& track, const QList<int>&
         for (const PitchFrame& frame : track)
             if (frame.hz > 0)
                 voiced << semitones(frame.hz);
-        std::sort(voiced.begin(), voiced.end());
-        if (!voiced.isEmpty())
-            range = {voiced[voiced.size() / 20], voiced[voiced.size() - 1 - voiced.size() / 20]};
+        range = SpeakerRange::spanning(voiced);
     }
     QList<qsizetype> lengths;
     for (const FrameSpan& span : spans)

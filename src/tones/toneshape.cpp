@@ -14,6 +14,14 @@ double median(QList<double> values)
     return values[values.size() / 2];
 }
 
+SpeakerRange SpeakerRange::spanning(QList<double> heights)
+{
+    if (heights.isEmpty())
+        return {};
+    std::sort(heights.begin(), heights.end());
+    return {heights[heights.size() / 20], heights[heights.size() - 1 - heights.size() / 20]};
+}
+
 ToneShape toneShape(const QList<double>& hz)
 {
     QList<double> st;

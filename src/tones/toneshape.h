@@ -32,6 +32,9 @@ struct SpeakerRange {
     /// The height that parts high from low. A range of a few semitones says nothing of the speaker:
     /// level contours are then heard as high, as a learner most often means them.
     double middle() const { return top - base >= 4 ? (base + top) / 2 : base - 1; }
+    /// Returns the range that `heights` (semitones over 100 Hz) span, leaving out the outer twentieth
+    /// on each side; unknown for none.
+    static SpeakerRange spanning(QList<double> heights);
 };
 
 /// Returns the tone (1–4) that `shape` sounds like within the speaker's `range`: a dip that comes

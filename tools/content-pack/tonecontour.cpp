@@ -98,11 +98,7 @@ ToneSurvey surveyTones(const QString& folder)
         if (shapes.last().voiced)
             heights << shapes.last().height;
     }
-    std::sort(heights.begin(), heights.end());
-    const tones::SpeakerRange range =
-        heights.isEmpty()
-            ? tones::SpeakerRange{}
-            : tones::SpeakerRange{heights[heights.size() / 20], heights[heights.size() - 1 - heights.size() / 20]};
+    const tones::SpeakerRange range = tones::SpeakerRange::spanning(heights);
 
     ToneSurvey survey;
     survey.middle = range.middle();
